@@ -1,0 +1,2 @@
+// Placeholder host until the engine core lands.
+int main() { return 0; }

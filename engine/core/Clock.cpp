@@ -1,0 +1,71 @@
+// State of the clock seam; atomics because the clock thread of the game reads it too.
+#include "engine/core/Clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+std::atomic<Clock::Mode> g_mode{Clock::Mode::Real};
+std::atomic<std::time_t> g_launchEpoch{std::time(nullptr)};
+std::atomic<int64_t> g_virtualNanos{0};
+std::atomic<int64_t> g_realStartNanos{Steady::now().time_since_epoch().count()};
+
+}  // namespace
+
+void Clock::start(Mode mode, std::time_t launchEpoch) {
+    g_mode = mode;
+    g_launchEpoch = launchEpoch;
+    g_virtualNanos = 0;
+    g_realStartNanos = Steady::now().time_since_epoch().count();
+}
+
+Clock::Mode Clock::mode() { return g_mode; }
+
+void Clock::advance(double seconds) {
+    if (g_mode == Mode::Virtual && seconds > 0) {
+        g_virtualNanos += static_cast<int64_t>(seconds * 1e9 + 0.5);
+    }
+}
+
+double Clock::elapsedSeconds() {
+    const int64_t nanos = g_mode == Mode::Virtual
+                              ? g_virtualNanos.load()
+                              : Steady::now().time_since_epoch().count() - g_realStartNanos;
+    return static_cast<double>(nanos) / 1e9;
+}
+
+std::time_t Clock::epochSeconds() {
+    return g_launchEpoch + static_cast<std::time_t>(elapsedSeconds());
+}
+
+std::tm Clock::localTime() {
+    const std::time_t now = epochSeconds();
+    std::tm out{};
+    localtime_r(&now, &out);
+    return out;
+}
+
+bool Clock::parseLocal(const char* text, std::time_t& out) {
+    std::tm tm{};
+    char rest = 0;
+    if (std::sscanf(text, "%d-%d-%d %d:%d:%d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
+                    &tm.tm_min, &tm.tm_sec, &rest) != 6) {
+        return false;
+    }
+    const std::tm asked = tm;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    tm.tm_isdst = -1;
+    out = std::mktime(&tm);
+    // mktime normalises 2025-02-30 into March: such a date was not a real one.
+    return out != static_cast<std::time_t>(-1) && tm.tm_mday == asked.tm_mday &&
+           tm.tm_mon == asked.tm_mon - 1 && tm.tm_hour == asked.tm_hour &&
+           tm.tm_min == asked.tm_min && tm.tm_sec == asked.tm_sec;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// The one clock seam: launch time, time elapsed since launch, and the local date derived from
+// them. Real mode follows the system's steady clock; virtual mode only moves when the host
+// advances it, so a headless script runs the same on a loaded machine.
+#pragma once
+
+#include <ctime>
+
+namespace engine {
+
+class Clock {
+public:
+    enum class Mode { Real, Virtual };
+
+    // Starts the clock at the given wall-clock instant (seconds since the epoch).
+    static void start(Mode mode, std::time_t launchEpoch);
+    static Mode mode();
+    // Moves virtual time forward; ignored in real mode, where time moves by itself.
+    static void advance(double seconds);
+
+    static double elapsedSeconds();
+    static std::time_t epochSeconds();
+    // Broken-down local time of epochSeconds(), a copy owned by the caller.
+    static std::tm localTime();
+
+    // Parses "YYYY-MM-DD HH:MM:SS" as local time; false when it is not such a date.
+    static bool parseLocal(const char* text, std::time_t& out);
+};
+
+}  // namespace engine
