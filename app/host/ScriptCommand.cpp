@@ -1,0 +1,104 @@
+// Parser of the headless script language; every argument is checked for kind and range.
+#include "host/ScriptCommand.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+struct Grammar {
+    const char* name;
+    ScriptCommand::Kind kind;
+    int minNumbers;
+    int maxNumbers;
+    bool takesText;
+};
+
+constexpr Grammar kGrammar[] = {
+    {"frames", ScriptCommand::Kind::Frames, 1, 1, false},
+    {"wait", ScriptCommand::Kind::Wait, 1, 1, false},
+    {"tap", ScriptCommand::Kind::Tap, 2, 2, false},
+    {"drag", ScriptCommand::Kind::Drag, 4, 5, false},
+    {"press", ScriptCommand::Kind::Press, 0, 0, true},
+    {"key", ScriptCommand::Kind::Key, 1, 1, false},
+    {"background", ScriptCommand::Kind::Background, 0, 0, false},
+    {"foreground", ScriptCommand::Kind::Foreground, 0, 0, false},
+    {"dump", ScriptCommand::Kind::Dump, 0, 0, false},
+    {"screenshot", ScriptCommand::Kind::Screenshot, 0, 0, true},
+    {"quit", ScriptCommand::Kind::Quit, 0, 0, false},
+};
+
+bool parseNumber(const std::string& word, double& out) {
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return !word.empty() && end == word.c_str() + word.size() && std::isfinite(out);
+}
+
+bool isWholeNonNegative(double v) { return v >= 0 && v == std::floor(v) && v <= 1e7; }
+
+// Range rules a well-formed line must also meet.
+std::string checkRanges(const ScriptCommand& c) {
+    using K = ScriptCommand::Kind;
+    switch (c.kind) {
+        case K::Frames:
+            return isWholeNonNegative(c.numbers[0]) ? "" : "frames takes a whole number >= 0";
+        case K::Wait:
+            return c.numbers[0] >= 0 && c.numbers[0] <= 1e6 ? "" : "wait takes seconds >= 0";
+        case K::Drag:
+            if (c.numbers.size() == 5 && (!isWholeNonNegative(c.numbers[4]) || c.numbers[4] < 1)) {
+                return "drag steps must be a whole number >= 1";
+            }
+            return "";
+        case K::Key:
+            return c.numbers[0] == std::floor(c.numbers[0]) ? "" : "key takes a whole key code";
+        case K::Screenshot:
+            return c.text.size() > 4 && c.text.compare(c.text.size() - 4, 4, ".png") == 0
+                       ? ""
+                       : "screenshot takes a FILE.png";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+ScriptParse parseScriptLine(const std::string& rawLine, int lineNumber) {
+    ScriptParse result;
+    const std::string line = rawLine.substr(0, rawLine.find('#'));
+    std::istringstream words(line);
+    std::string name;
+    if (!(words >> name)) return result;
+    const auto fail = [&](const std::string& why) {
+        result.error = "line " + std::to_string(lineNumber) + ": " + why;
+        return result;
+    };
+    const Grammar* grammar = nullptr;
+    for (const Grammar& g : kGrammar) {
+        if (name == g.name) grammar = &g;
+    }
+    if (!grammar) return fail("unknown command '" + name + "'");
+
+    ScriptCommand command;
+    command.kind = grammar->kind;
+    command.line = lineNumber;
+    std::vector<std::string> args;
+    for (std::string word; words >> word;) args.push_back(word);
+    if (grammar->takesText) {
+        if (args.size() != 1) return fail(name + " takes one name");
+        command.text = args[0];
+    } else {
+        const int count = static_cast<int>(args.size());
+        if (count < grammar->minNumbers || count > grammar->maxNumbers) {
+            return fail("wrong number of arguments to " + name);
+        }
+        for (const std::string& word : args) {
+            double value = 0;
+            if (!parseNumber(word, value)) return fail("'" + word + "' is not a number");
+            command.numbers.push_back(value);
+        }
+    }
+    if (std::string why = checkRanges(command); !why.empty()) return fail(why);
+    result.command = command;
+    return result;
+}

@@ -1,0 +1,35 @@
+// One line of a headless script, parsed and checked before anything runs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ScriptCommand {
+    enum class Kind {
+        Frames,
+        Wait,
+        Tap,
+        Drag,
+        Press,
+        Key,
+        Background,
+        Foreground,
+        Dump,
+        Screenshot,
+        Quit
+    };
+
+    Kind kind = Kind::Quit;
+    std::vector<double> numbers;  // the numeric arguments, in order
+    std::string text;             // the widget name of press, the file of screenshot
+    int line = 0;
+};
+
+struct ScriptParse {
+    std::optional<ScriptCommand> command;  // empty for blank and comment lines
+    std::string error;                     // set when the line is malformed
+};
+
+// Parses one line; `#` starts a comment. Errors name the line: "line 3: ...".
+ScriptParse parseScriptLine(const std::string& line, int lineNumber);

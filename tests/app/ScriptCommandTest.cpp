@@ -1,0 +1,56 @@
+#include "host/ScriptCommand.h"
+
+#include <gtest/gtest.h>
+
+TEST(ScriptParse, AcceptsEveryCommandWithItsArguments) {
+    struct Case {
+        const char* line;
+        ScriptCommand::Kind kind;
+        std::vector<double> numbers;
+        const char* text;
+    };
+    using K = ScriptCommand::Kind;
+    const Case cases[] = {
+        {"frames 10", K::Frames, {10}, ""},
+        {"wait 1.5", K::Wait, {1.5}, ""},
+        {"tap 358 900", K::Tap, {358, 900}, ""},
+        {"drag 1 2 3 4", K::Drag, {1, 2, 3, 4}, ""},
+        {"drag 1 2 3 4 12", K::Drag, {1, 2, 3, 4, 12}, ""},
+        {"press Button_play", K::Press, {}, "Button_play"},
+        {"  key 6   # back", K::Key, {6}, ""},
+        {"background", K::Background, {}, ""},
+        {"foreground", K::Foreground, {}, ""},
+        {"dump", K::Dump, {}, ""},
+        {"screenshot out/table.png", K::Screenshot, {}, "out/table.png"},
+        {"quit", K::Quit, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ScriptParse parsed = parseScriptLine(c.line, 4);
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        ASSERT_TRUE(parsed.command);
+        EXPECT_EQ(parsed.command->kind, c.kind);
+        EXPECT_EQ(parsed.command->numbers, c.numbers);
+        EXPECT_EQ(parsed.command->text, c.text);
+        EXPECT_EQ(parsed.command->line, 4);
+    }
+}
+
+TEST(ScriptParse, BlankAndCommentLinesAreNoCommand) {
+    for (const char* line : {"", "   ", "# only a comment", "\t# indented"}) {
+        const ScriptParse parsed = parseScriptLine(line, 1);
+        EXPECT_FALSE(parsed.command) << line;
+        EXPECT_TRUE(parsed.error.empty()) << line;
+    }
+}
+
+TEST(ScriptParse, MalformedLinesNameTheLine) {
+    for (const char* line :
+         {"jump 3", "frames", "frames -1", "frames 2.5", "frames ten", "wait -1", "tap 1",
+          "tap 1 2 3", "drag 1 2 3", "drag 1 2 3 4 0", "press", "press a b", "key", "key 6.5",
+          "dump now", "screenshot", "screenshot out.jpg", "tap nan 3", "tap 1e999 3"}) {
+        const ScriptParse parsed = parseScriptLine(line, 7);
+        EXPECT_FALSE(parsed.command) << line;
+        EXPECT_EQ(parsed.error.rfind("line 7: ", 0), 0u) << line << " -> " << parsed.error;
+    }
+}
