@@ -1,0 +1,158 @@
+// The mixer backend under SDL's dummy audio driver: loading both formats, ids, music state,
+// and running silent when no device opens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/NullAudio.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AudioEngine;
+using engine::sdl::SdlAudio;
+
+// Short tones written by sox into a resource root of their own, once for the suite.
+class SdlAudioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        root() = fs::temp_directory_path() / ("sdl_audio_test_" + std::to_string(::getpid()));
+        fs::create_directories(root() / "sound");
+        for (const char* name : {"sound/tone.ogg", "sound/tone.mp3"}) {
+            const std::string command = "sox -n -R '" + (root() / name).string() +
+                                        "' synth 0.3 sine 440 vol 0.5 2>/dev/null";
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        }
+    }
+    static void TearDownTestSuite() { fs::remove_all(root()); }
+    static fs::path& root() {
+        static fs::path path;
+        return path;
+    }
+
+    void SetUp() override {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::FileUtils::getInstance().setResourceRoot(root().string());
+        engine::setLogSink([this](const std::string& line) { logged.push_back(line); });
+    }
+    void TearDown() override { engine::setLogSink(nullptr); }
+
+    // The mixer itself; the test fails when the dummy device does not open.
+    std::unique_ptr<SdlAudio> openMixer() {
+        std::unique_ptr<AudioEngine> audio = SdlAudio::open();
+        auto* mixer = dynamic_cast<SdlAudio*>(audio.get());
+        if (!mixer) return nullptr;
+        audio.release();
+        return std::unique_ptr<SdlAudio>(mixer);
+    }
+
+    std::vector<std::string> logged;
+};
+
+TEST_F(SdlAudioTest, EffectsAndMusicOfBothFormatsLoadAndPlay) {
+    auto mixer = openMixer();
+    ASSERT_TRUE(mixer);
+    for (const char* name : {"sound/tone.ogg", "sound/tone.mp3"}) {
+        SCOPED_TRACE(name);
+        mixer->preloadEffect(name);
+        EXPECT_TRUE(mixer->isEffectLoaded(name));
+        const unsigned id = mixer->playEffect(name, true, 1.0f, 0.0f, 1.0f);
+        ASSERT_NE(id, AudioEngine::kNoEffect);
+        EXPECT_TRUE(mixer->isEffectPlaying(id));
+
+        mixer->playBackgroundMusic(name, true);
+        EXPECT_TRUE(mixer->isMusicLoaded(name));
+        EXPECT_TRUE(mixer->isMusicPlaying());
+    }
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_F(SdlAudioTest, AlreadyResolvedPathLoadsLikeItsName) {
+    auto mixer = openMixer();
+    ASSERT_TRUE(mixer);
+    const std::string full = engine::FileUtils::getInstance().fullPathForFilename("sound/tone.ogg");
+    ASSERT_FALSE(full.empty());
+    EXPECT_NE(mixer->playEffect(full, false, 1.0f, 0.0f, 1.0f), AudioEngine::kNoEffect);
+}
+
+TEST_F(SdlAudioTest, MissingEffectPlaysNothingAndIsLoggedOnce) {
+    auto mixer = openMixer();
+    ASSERT_TRUE(mixer);
+    EXPECT_EQ(mixer->playEffect("sound/none.ogg", false, 1.0f, 0.0f, 1.0f), AudioEngine::kNoEffect);
+    EXPECT_EQ(mixer->playEffect("sound/none.ogg", false, 1.0f, 0.0f, 1.0f), AudioEngine::kNoEffect);
+    mixer->preloadEffect("sound/none.ogg");
+    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_FALSE(mixer->isEffectLoaded("sound/none.ogg"));
+}
+
+TEST_F(SdlAudioTest, StoppingLoopingEffectByIdEndsOnlyThatEffect) {
+    auto mixer = openMixer();
+    ASSERT_TRUE(mixer);
+    const unsigned first = mixer->playEffect("sound/tone.ogg", true, 1.0f, 0.0f, 1.0f);
+    const unsigned second = mixer->playEffect("sound/tone.ogg", true, 1.0f, -1.0f, 0.5f);
+    mixer->stopEffect(first);
+    EXPECT_FALSE(mixer->isEffectPlaying(first));
+    EXPECT_TRUE(mixer->isEffectPlaying(second));
+}
+
+TEST_F(SdlAudioTest, StaleIdDoesNotStopTheEffectThatReusedItsChannel) {
+    auto mixer = openMixer();
+    ASSERT_TRUE(mixer);
+    const unsigned old = mixer->playEffect("sound/tone.ogg", false, 1.0f, 0.0f, 1.0f);
+    mixer->stopEffect(old);
+    // The freed channel goes to the next effect; the old id must no longer reach it.
+    const unsigned next = mixer->playEffect("sound/tone.ogg", true, 1.0f, 0.0f, 1.0f);
+    mixer->stopEffect(old);
+    mixer->stopEffect(AudioEngine::kNoEffect);
+    EXPECT_TRUE(mixer->isEffectPlaying(next));
+}
+
+TEST_F(SdlAudioTest, MusicPausesResumesAndIsReleasedOnStop) {
+    auto mixer = openMixer();
+    ASSERT_TRUE(mixer);
+    mixer->playBackgroundMusic("sound/tone.ogg", true);
+    mixer->setBackgroundMusicVolume(0.0f);
+    mixer->pauseBackgroundMusic();
+    EXPECT_TRUE(mixer->isMusicPaused());
+    mixer->resumeBackgroundMusic();
+    EXPECT_FALSE(mixer->isMusicPaused());
+    EXPECT_TRUE(mixer->isMusicPlaying());
+
+    mixer->stopBackgroundMusic(false);
+    EXPECT_FALSE(mixer->isMusicPlaying());
+    EXPECT_TRUE(mixer->isMusicLoaded("sound/tone.ogg"));
+    mixer->stopBackgroundMusic(true);
+    EXPECT_FALSE(mixer->isMusicLoaded("sound/tone.ogg"));
+}
+
+TEST_F(SdlAudioTest, EndedMixerStaysCallableAndSilent) {
+    auto mixer = openMixer();
+    ASSERT_TRUE(mixer);
+    mixer->playBackgroundMusic("sound/tone.ogg", true);
+    mixer->end();
+    EXPECT_EQ(mixer->playEffect("sound/tone.ogg", false, 1.0f, 0.0f, 1.0f), AudioEngine::kNoEffect);
+    mixer->playBackgroundMusic("sound/tone.ogg", true);
+    mixer->pauseBackgroundMusic();
+    EXPECT_FALSE(mixer->isMusicPlaying());
+    mixer->end();
+}
+
+TEST_F(SdlAudioTest, NoAudioDeviceRunsSilentAfterOneLogLine) {
+    ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    std::unique_ptr<AudioEngine> audio = SdlAudio::open();
+    ASSERT_TRUE(audio);
+    EXPECT_EQ(dynamic_cast<SdlAudio*>(audio.get()), nullptr);
+    EXPECT_NE(dynamic_cast<engine::NullAudio*>(audio.get()), nullptr);
+    EXPECT_EQ(logged.size(), 1u);
+    audio->playBackgroundMusic("sound/tone.ogg", true);
+    audio->playEffect("sound/tone.ogg", false, 1.0f, 0.0f, 1.0f);
+    audio->end();
+}
+
+}  // namespace
