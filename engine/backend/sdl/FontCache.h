@@ -1,0 +1,33 @@
+// TrueType fonts by file and point size, opened once; DejaVu Sans stands in for a missing font.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::sdl {
+
+class FontCache {
+public:
+    // The build copies DejaVu here; the system copy is the fallback for runs without res/.
+    static constexpr const char* kDefaultFont = "fonts/DejaVuSans.ttf";
+    static constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    FontCache();
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // `name` is a resource name, a resolved path, or "" for the default; a font that cannot be
+    // opened falls back to the default (logged once). Null only when no font opens at all.
+    TTF_Font* get(const std::string& name, int pointSize);
+
+private:
+    TTF_Font* open(const std::string& name, int pointSize);
+
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine::sdl
