@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -14,6 +15,14 @@ std::atomic<Clock::Mode> g_mode{Clock::Mode::Real};
 std::atomic<std::time_t> g_launchEpoch{std::time(nullptr)};
 std::atomic<int64_t> g_virtualNanos{0};
 std::atomic<int64_t> g_realStartNanos{Steady::now().time_since_epoch().count()};
+
+// Touched on the main thread only: advance() and the listener registration.
+std::vector<std::function<void()>>& secondListeners() {
+    static std::vector<std::function<void()>> listeners;
+    return listeners;
+}
+
+constexpr int64_t kNanosPerSecond = 1'000'000'000;
 
 }  // namespace
 
@@ -27,10 +36,20 @@ void Clock::start(Mode mode, std::time_t launchEpoch) {
 Clock::Mode Clock::mode() { return g_mode; }
 
 void Clock::advance(double seconds) {
-    if (g_mode == Mode::Virtual && seconds > 0) {
-        g_virtualNanos += static_cast<int64_t>(seconds * 1e9 + 0.5);
+    if (g_mode != Mode::Virtual || seconds <= 0) return;
+    const int64_t before = g_virtualNanos;
+    const int64_t after = before + static_cast<int64_t>(seconds * 1e9 + 0.5);
+    g_virtualNanos = after;
+    for (int64_t s = before / kNanosPerSecond; s < after / kNanosPerSecond; ++s) {
+        for (const auto& listener : secondListeners()) listener();
     }
 }
+
+void Clock::addSecondListener(std::function<void()> listener) {
+    secondListeners().push_back(std::move(listener));
+}
+
+void Clock::clearSecondListeners() { secondListeners().clear(); }
 
 double Clock::elapsedSeconds() {
     const int64_t nanos = g_mode == Mode::Virtual

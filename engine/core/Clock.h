@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 
 namespace engine {
 
@@ -21,6 +22,11 @@ public:
     static std::time_t epochSeconds();
     // Broken-down local time of epochSeconds(), a copy owned by the caller.
     static std::tm localTime();
+
+    // Virtual mode only: called once for every whole second that advance() crosses, so
+    // once-a-second counters tick from virtual time (real mode leaves that to a thread).
+    static void addSecondListener(std::function<void()> listener);
+    static void clearSecondListeners();
 
     // Parses "YYYY-MM-DD HH:MM:SS" as local time; false when it is not such a date.
     static bool parseLocal(const char* text, std::time_t& out);
