@@ -1,0 +1,19 @@
+// What a timeline shows at a frame: keyframe interpolation and easing, as pure functions.
+#pragma once
+
+#include <string_view>
+
+#include "engine/layout/LayoutDesc.h"
+
+namespace engine {
+
+// Eased progress for t in [0, 1]; both ends are exact.
+float easeProgress(Ease ease, float t);
+
+// The track's value at `frame`: before its first key the first key's value, after its last
+// key the last key's value, between two keys the earlier key's ease toward the later one.
+KeyValue trackValueAt(const Track& track, int frame);
+
+const Animation* findAnimation(const TimelineDesc& timeline, std::string_view name);
+
+}  // namespace engine
