@@ -1,0 +1,134 @@
+// Whole-file read and crash-safe replacement of a record store, over the replaceable file layer.
+#include "tools/RecordStore.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "tools/RecordFileOps.h"
+
+namespace {
+
+void logFailure(const char* step, const std::string& path, int error) {
+    engine::log("record store: %s of %s failed: %s", step, path.c_str(), std::strerror(error));
+}
+
+void logWriteError(const char* step, const std::string& path, int error) {
+    logFailure(step, path, error);
+    engine::log("write error!");
+}
+
+bool writeAll(RecordFileOps& ops, int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ops.write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // A write that moves nothing without an error would loop for ever; call it full.
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string directoryOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes the rename itself durable. The new save is already in place, so a failure here is
+// only reported: there is no old file left to keep.
+void syncDirectory(RecordFileOps& ops, const std::string& path) {
+    const std::string dir = directoryOf(path);
+    const int fd = ops.open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        logFailure("opening the directory", dir, errno);
+        return;
+    }
+    if (ops.fsync(fd) != 0) logFailure("fsync", dir, errno);
+    ops.close(fd);
+}
+
+}  // namespace
+
+std::string RecordStore::pathOf(const std::string& name) {
+    return engine::FileUtils::getInstance().getWritablePath() + name + "_db";
+}
+
+std::optional<std::string> RecordStore::readRecordStore(const std::string& name) {
+    RecordFileOps& ops = RecordFileOps::getInstance();
+    const std::string path = pathOf(name);
+    engine::log("record store: %s", path.c_str());
+    const int fd = ops.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        engine::log("file isNULL");
+        return std::nullopt;
+    }
+    engine::log("file isOK");
+    std::string bytes;
+    char buffer[4096];
+    while (bytes.size() < kMaxRecordBytes) {
+        const size_t want = std::min(sizeof buffer, kMaxRecordBytes - bytes.size());
+        const ssize_t n = ops.read(fd, buffer, want);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            logFailure("read", path, errno);
+            ops.close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ops.close(fd);
+    return bytes;
+}
+
+bool RecordStore::writeRecordStore(const std::string& name, const std::string& bytes) {
+    RecordFileOps& ops = RecordFileOps::getInstance();
+    const std::string path = pathOf(name);
+    const std::string temp = path + ".tmp";
+    engine::log("record store: %s", path.c_str());
+
+    const int fd = ops.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        engine::log("file isNULL");
+        logWriteError("open", temp, errno);
+        return false;
+    }
+    engine::log("file isOK");
+
+    // Every byte goes straight to the descriptor, so there is no user-space buffer to flush.
+    const char* failedStep = nullptr;
+    if (!writeAll(ops, fd, bytes)) {
+        failedStep = "write";
+    } else if (ops.fsync(fd) != 0) {
+        failedStep = "fsync";
+    }
+    if (failedStep) {
+        const int error = errno;
+        ops.close(fd);
+        ops.unlink(temp.c_str());
+        logWriteError(failedStep, temp, error);
+        return false;
+    }
+    if (ops.close(fd) != 0) {
+        const int error = errno;
+        ops.unlink(temp.c_str());
+        logWriteError("close", temp, error);
+        return false;
+    }
+    if (ops.rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ops.unlink(temp.c_str());
+        logWriteError("rename", path, error);
+        return false;
+    }
+    syncDirectory(ops, path);
+    return true;
+}

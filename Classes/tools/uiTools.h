@@ -1,0 +1,28 @@
+// Shared helpers of the game: the calendar and the local clock read through the clock seam.
+#pragma once
+
+#include <ctime>
+
+// A local date and time of day; month 1..12 and the full year.
+struct MyDate {
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+};
+
+class uiTools {
+public:
+    // The current local time, as the clock seam tells it.
+    static MyDate getcurrTime();
+    // The same instant broken down by the C library (years since 1900, month 0..11, weekday).
+    // The record is this thread's own copy, valid until this thread's next call; copy what
+    // is needed at once.
+    static std::tm* getcurrTimetm();
+    // Days in the month; any month other than 1..12 answers 30.
+    static int count_month_day(int year, int month);
+    // Day number of the date, 1 January of year 1 being day 0 (Gregorian calendar throughout).
+    // Hour and minute are ignored.
+    static int GetAbsDays(MyDate date);
+};
