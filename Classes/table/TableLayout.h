@@ -1,0 +1,46 @@
+// The table's geometry in one place: pile positions of both layouts, card size, fan spacings,
+// the motion times, and the pure hit tests on card rectangles.
+#pragma once
+
+#include "engine/core/Types.h"
+
+namespace table {
+
+constexpr int CARD_WIDTH = 98;
+constexpr int CARD_HEIGHT = 137;
+constexpr int DEAL_FAN = 20;   // face-down spacing of a dealt tableau pile
+constexpr int MOVE_FAN = 50;   // spacing of moved cards and of a dragged run
+constexpr int WASTE_FAN = 30;  // the waste's top three open to the left
+
+// Pile centres (x, y) of the first card, for the normal and the left-handed table. The
+// left-handed one mirrors x as 720 - x, except the waste, which stands at 255.
+using PileSpots = int[13][2];
+constexpr PileSpots LIST_XY_RIGHT = {{55, 940},   {156, 940},  {257, 940}, {358, 940}, {459, 940},
+                                     {560, 940},  {661, 940},  {60, 1100}, {160, 1100},
+                                     {260, 1100}, {360, 1100}, {555, 1100}, {660, 1100}};
+constexpr PileSpots LIST_XY_LEFT = {{665, 940},  {564, 940},  {463, 940}, {362, 940}, {261, 940},
+                                    {160, 940},  {59, 940},   {660, 1100}, {560, 1100},
+                                    {460, 1100}, {360, 1100}, {255, 1100}, {60, 1100}};
+
+// Seconds.
+constexpr float MOVE_TIME = 0.1f;          // a player's move, a refused drop, an undo
+constexpr float COLLECT_TIME = 0.08f;      // one auto-collected card
+constexpr float WASTE_FAN_TIME = 0.05f;    // re-fanning the waste
+constexpr float DEAL_STEP_TIME = 0.05f;    // between dealt cards, and each one's flight
+constexpr float SHAKE_TIME = 0.05f;        // a refused tap
+
+inline engine::Vec2 spot(const PileSpots& listXY, int pile) {
+    return {static_cast<float>(listXY[pile][0]), static_cast<float>(listXY[pile][1])};
+}
+
+// The card centred on `centre`: (x - 49, y - 68, 98, 137).
+engine::Rect cardRect(engine::Vec2 centre);
+
+// Two cards collide when their rectangles meet; a shared edge is enough, so a card dropped
+// exactly flush against a pile still lands there.
+bool checkColl(engine::Vec2 a, engine::Vec2 b);
+
+// A touch on the rectangle's edge is inside the card.
+bool checkTouchIn(engine::Vec2 centre, engine::Vec2 touch);
+
+}  // namespace table
