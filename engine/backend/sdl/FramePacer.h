@@ -1,0 +1,26 @@
+// When the window loop runs its next frame: every frame slot while something moves, and
+// while the table is still only at the next timer, or at the latest after a second so the
+// per-frame updates (the game clock) still see the time pass.
+#pragma once
+
+namespace engine::sdl {
+
+class FramePacer {
+public:
+    explicit FramePacer(double frameInterval = 1.0 / 60, double idleCap = 1.0)
+        : interval_(frameInterval), idleCap_(idleCap) {}
+
+    // Records a frame run at `now` (seconds) and answers the time it covers.
+    double frameRun(double now);
+
+    // The time of the next frame. `busy`: the last frame drew, an action runs or input came
+    // in. `secondsToTimer`: until the next interval timer is due (negative when none).
+    double nextFrameAt(bool busy, double secondsToTimer) const;
+
+private:
+    double interval_;
+    double idleCap_;
+    double lastFrame_ = -1;
+};
+
+}  // namespace engine::sdl
