@@ -253,8 +253,8 @@ LayoutParseResult parseLayout(std::string_view text, const std::string& file) {
     Json doc;
     try {
         doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // The library's message names the line and column; keep it on one line.
+    } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double
+        // The message names the place of the fault; keep it short and on one line.
         std::string what = e.what();
         constexpr size_t kMaxMessage = 200;
         if (what.size() > kMaxMessage) what.resize(kMaxMessage);

@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     BadFiles, LayoutParserRefuses,
     testing::Values(
         BadCase{"Empty", "", "not valid JSON"},
+        BadCase{"NumberBeyondDouble", ROOT(R"({"type": "Node", "rotation": 77E7700})"), "not valid JSON"},
         BadCase{"CutShort", R"({"root": {"type": "Node")", "not valid JSON"},
         BadCase{"NotAnObject", "[1, 2]", "must hold a JSON object"},
         BadCase{"NoRoot", R"({"version": 1})", "no \"root\""},
