@@ -7,21 +7,20 @@
 #include "tools/uiData.h"
 
 const std::array<std::string, 80> LayerDailyTop::dailyNamePool = {
-    "John",     "Michelle", "Amy",      "Kim",       "Mary",      "David",   "Sunny",
-    "James",    "Michael",  "Sarah",    "Robert",    "Lily",      "William", "Jessica",
-    "Paul",     "Crystal",  "Peter",    "Jennifer",  "George",    "Rachel",  "Thomas",
-    "Lisa",     "Daniel",   "Elizabeth", "Kevin",    "Angela",    "Richard", "Emily",
-    "Charles",  "Eva",      "Jason",    "Jenny",     "Mark",      "Alice",   "Eric",
-    "Candy",    "Chris",    "Linda",    "Jack",      "Tina",      "Alex",    "Sara",
-    "Edward",   "Emma",     "Tony",     "Anne",      "Joseph",    "Cindy",   "Henry",
-    "Anna",     "Rudy",     "Matilda",  "Mohammad",  "Geraldine", "Gillian", "Kamila",
-    "Hassan",   "Tamara",   "Andres",   "Carina",    "Quincy",    "Gladys",  "Salvatore",
-    "Caron",    "Eli",      "Sheena",   "Emilie",    "Dick",      "Genevieve", "Vicente",
-    "Rex",      "Jewel",    "Rock",     "Ariana",    "Jackson",   "Jolie",   "Travis",
-    "Grant",    "Molly",    "Marta"};
+    "John",    "Michelle", "Amy",     "Kim",     "Mary",      "David",     "Sunny",     "James",
+    "Michael", "Sarah",    "Robert",  "Lily",    "William",   "Jessica",   "Paul",      "Crystal",
+    "Peter",   "Jennifer", "George",  "Rachel",  "Thomas",    "Lisa",      "Daniel",    "Elizabeth",
+    "Kevin",   "Angela",   "Richard", "Emily",   "Charles",   "Eva",       "Jason",     "Jenny",
+    "Mark",    "Alice",    "Eric",    "Candy",   "Chris",     "Linda",     "Jack",      "Tina",
+    "Alex",    "Sara",     "Edward",  "Emma",    "Tony",      "Anne",      "Joseph",    "Cindy",
+    "Henry",   "Anna",     "Rudy",    "Matilda", "Mohammad",  "Geraldine", "Gillian",   "Kamila",
+    "Hassan",  "Tamara",   "Andres",  "Carina",  "Quincy",    "Gladys",    "Salvatore", "Caron",
+    "Eli",     "Sheena",   "Emilie",  "Dick",    "Genevieve", "Vicente",   "Rex",       "Jewel",
+    "Rock",    "Ariana",   "Jackson", "Jolie",   "Travis",    "Grant",     "Molly",     "Marta"};
 
 const std::string& LayerDailyTop::randomPoolName() {
-    return dailyNamePool[static_cast<size_t>(Tools::getRandomInt(static_cast<int>(dailyNamePool.size())))];
+    return dailyNamePool[static_cast<size_t>(
+        Tools::getRandomInt(static_cast<int>(dailyNamePool.size())))];
 }
 
 void LayerDailyTop::sortEntries() {

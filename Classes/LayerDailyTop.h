@@ -6,7 +6,7 @@
 #include <string>
 
 class LayerDailyTop {
-public:
+  public:
     static constexpr int kEntries = 10;
 
     // Refills the table for a new day: ten simulated entries, best first. The caller saves.

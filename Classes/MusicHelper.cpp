@@ -13,18 +13,22 @@ MusicHelper*& sharedSlot() {
     return helper;
 }
 
-engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
+engine::AudioEngine& audio() {
+    return engine::AudioEngine::getInstance();
+}
 
 }  // namespace
 
 MusicHelper::MusicHelper()
-    : commonEffects{"music/fapai.ogg",       "music/card_shuffle.ogg", "music/shake.ogg",
-                    "music/cardaland.mp3",   "music/pai_03_move.ogg",  "music/tip_open_card.mp3",
-                    "music/clear_ani.mp3",   "sound/click.mp3",        "sound/hover.ogg",
-                    "sound/hitcoll2.ogg",    "sound/pop_star.mp3",     "sound/hwin.ogg",
-                    "sound/ready.mp3",       "sound/score.ogg",        "sound/achieveOneAch.mp3"} {}
+    : commonEffects{"music/fapai.ogg",     "music/card_shuffle.ogg", "music/shake.ogg",
+                    "music/cardaland.mp3", "music/pai_03_move.ogg",  "music/tip_open_card.mp3",
+                    "music/clear_ani.mp3", "sound/click.mp3",        "sound/hover.ogg",
+                    "sound/hitcoll2.ogg",  "sound/pop_star.mp3",     "sound/hwin.ogg",
+                    "sound/ready.mp3",     "sound/score.ogg",        "sound/achieveOneAch.mp3"} {}
 
-MusicHelper::~MusicHelper() { audio().end(); }
+MusicHelper::~MusicHelper() {
+    audio().end();
+}
 
 MusicHelper* MusicHelper::shared() {
     MusicHelper*& helper = sharedSlot();
@@ -63,13 +67,21 @@ void MusicHelper::stopEffect(unsigned id) {
     if (id != kNoEffect) audio().stopEffect(id);
 }
 
-void MusicHelper::loadMusic(const std::string& file) { audio().preloadBackgroundMusic(fullPath(file)); }
+void MusicHelper::loadMusic(const std::string& file) {
+    audio().preloadBackgroundMusic(fullPath(file));
+}
 
-void MusicHelper::unLoadMusic() { audio().stopBackgroundMusic(true); }
+void MusicHelper::unLoadMusic() {
+    audio().stopBackgroundMusic(true);
+}
 
-void MusicHelper::pauseMusic() { audio().setBackgroundMusicVolume(0.0f); }
+void MusicHelper::pauseMusic() {
+    audio().setBackgroundMusicVolume(0.0f);
+}
 
-void MusicHelper::resumeMusic() { audio().setBackgroundMusicVolume(1.0f); }
+void MusicHelper::resumeMusic() {
+    audio().setBackgroundMusicVolume(1.0f);
+}
 
 void MusicHelper::applyMusicVolume() {
     // Music switched off keeps playing, silent, so switching it on again needs no restart.

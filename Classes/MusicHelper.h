@@ -9,7 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 
 class MusicHelper {
-public:
+  public:
     // What playEffect answers when nothing was started.
     static constexpr unsigned kNoEffect = engine::AudioEngine::kNoEffect;
 
@@ -42,7 +42,7 @@ public:
 
     const std::vector<std::string>& getCommonEffects() const { return commonEffects; }
 
-private:
+  private:
     MusicHelper();
     // The file's full path through the search paths; a name that cannot be found is handed
     // on unchanged (and reported once) so that a silent backend still sees what was asked.

@@ -12,7 +12,9 @@ std::unique_ptr<SdkBackend>& installed() {
 
 }  // namespace
 
-SdkBackend& SdkBackend::getInstance() { return *installed(); }
+SdkBackend& SdkBackend::getInstance() {
+    return *installed();
+}
 
 void SdkBackend::install(std::unique_ptr<SdkBackend> backend) {
     installed() = backend ? std::move(backend) : std::make_unique<RecordingSdk>();
@@ -23,13 +25,19 @@ void RecordingSdk::record(std::string call) {
     calls.push_back(std::move(call));
 }
 
-void RecordingSdk::showBanner(int position) { record("showBanner " + std::to_string(position)); }
+void RecordingSdk::showBanner(int position) {
+    record("showBanner " + std::to_string(position));
+}
 
-void RecordingSdk::showFullAd(const std::string& tag) { record("showFullAd " + tag); }
+void RecordingSdk::showFullAd(const std::string& tag) {
+    record("showFullAd " + tag);
+}
 
 void RecordingSdk::onQuit() {
     record("onQuit");
     if (quitHook) quitHook();
 }
 
-void RecordingSdk::rate() { record("rate"); }
+void RecordingSdk::rate() {
+    record("rate");
+}

@@ -8,7 +8,7 @@
 #include <vector>
 
 class SdkBackend {
-public:
+  public:
     virtual ~SdkBackend() = default;
 
     virtual void showBanner(int position) = 0;
@@ -24,7 +24,7 @@ public:
 // Logs and records each request as one line ("showBanner 3", "showFullAd custom", "onQuit",
 // "rate"); it never reaches the network. What quitting means is the host's: it sets quitHook.
 class RecordingSdk : public SdkBackend {
-public:
+  public:
     void showBanner(int position) override;
     void showFullAd(const std::string& tag) override;
     void onQuit() override;
@@ -33,6 +33,6 @@ public:
     std::vector<std::string> calls;
     std::function<void()> quitHook;
 
-private:
+  private:
     void record(std::string call);
 };

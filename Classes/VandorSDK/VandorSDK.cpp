@@ -3,10 +3,18 @@
 
 #include "VandorSDK/SdkBackend.h"
 
-void VandorSDK::showBanner(int position) { SdkBackend::getInstance().showBanner(position); }
+void VandorSDK::showBanner(int position) {
+    SdkBackend::getInstance().showBanner(position);
+}
 
-void VandorSDK::showFullAd(const char* tag) { SdkBackend::getInstance().showFullAd(tag ? tag : ""); }
+void VandorSDK::showFullAd(const char* tag) {
+    SdkBackend::getInstance().showFullAd(tag ? tag : "");
+}
 
-void VandorSDK::onQuit() { SdkBackend::getInstance().onQuit(); }
+void VandorSDK::onQuit() {
+    SdkBackend::getInstance().onQuit();
+}
 
-void VandorSDK::rate() { SdkBackend::getInstance().rate(); }
+void VandorSDK::rate() {
+    SdkBackend::getInstance().rate();
+}

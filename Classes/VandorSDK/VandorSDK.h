@@ -6,7 +6,7 @@
 #include <string>
 
 class VandorSDK {
-public:
+  public:
     // Position code: 3 while the table is in front, 4 under a dialog of its bottom bar.
     static void showBanner(int position);
     // Placement tag "custom" or "passlevel".

@@ -1,9 +1,9 @@
 // The POSIX file layer under the save file, and the slot that holds the installed one.
 #include "tools/RecordFileOps.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -14,7 +14,9 @@ std::unique_ptr<RecordFileOps>& installed() {
 
 }  // namespace
 
-RecordFileOps& RecordFileOps::getInstance() { return *installed(); }
+RecordFileOps& RecordFileOps::getInstance() {
+    return *installed();
+}
 
 void RecordFileOps::install(std::unique_ptr<RecordFileOps> ops) {
     installed() = ops ? std::move(ops) : std::make_unique<PosixRecordFileOps>();
@@ -29,7 +31,15 @@ ssize_t PosixRecordFileOps::read(int fd, void* buffer, size_t size) {
 ssize_t PosixRecordFileOps::write(int fd, const void* data, size_t size) {
     return ::write(fd, data, size);
 }
-int PosixRecordFileOps::fsync(int fd) { return ::fsync(fd); }
-int PosixRecordFileOps::close(int fd) { return ::close(fd); }
-int PosixRecordFileOps::rename(const char* from, const char* to) { return std::rename(from, to); }
-int PosixRecordFileOps::unlink(const char* path) { return ::unlink(path); }
+int PosixRecordFileOps::fsync(int fd) {
+    return ::fsync(fd);
+}
+int PosixRecordFileOps::close(int fd) {
+    return ::close(fd);
+}
+int PosixRecordFileOps::rename(const char* from, const char* to) {
+    return std::rename(from, to);
+}
+int PosixRecordFileOps::unlink(const char* path) {
+    return ::unlink(path);
+}

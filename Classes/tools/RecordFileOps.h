@@ -2,12 +2,12 @@
 // any one of them fail; the default forwards to POSIX.
 #pragma once
 
+#include <sys/types.h>
 #include <cstddef>
 #include <memory>
-#include <sys/types.h>
 
 class RecordFileOps {
-public:
+  public:
     virtual ~RecordFileOps() = default;
 
     // Same contracts as the POSIX calls of the same names (-1 and errno on failure).
@@ -25,7 +25,7 @@ public:
 };
 
 class PosixRecordFileOps : public RecordFileOps {
-public:
+  public:
     int open(const char* path, int flags, mode_t mode) override;
     ssize_t read(int fd, void* buffer, size_t size) override;
     ssize_t write(int fd, const void* data, size_t size) override;

@@ -1,10 +1,10 @@
 // Whole-file read and crash-safe replacement of a record store, over the replaceable file layer.
 #include "tools/RecordStore.h"
 
+#include <fcntl.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"

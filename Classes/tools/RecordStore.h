@@ -7,7 +7,7 @@
 #include <string>
 
 class RecordStore {
-public:
+  public:
     // More than any record of the game can hold (every string at its cap); a larger file is
     // read only this far, so a stray huge file cannot exhaust memory.
     static constexpr size_t kMaxRecordBytes = size_t{1} << 20;

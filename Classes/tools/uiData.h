@@ -8,7 +8,7 @@
 #include "tools/SaveRecord.h"
 
 class uiData {
-public:
+  public:
     // Creates the store on the first call: defaults, then the save file on top, then the
     // sound switches applied. Later calls only answer it. Main thread only.
     static uiData* getInstance();
@@ -75,6 +75,6 @@ public:
 
     static inline uiData* instance = nullptr;
 
-private:
+  private:
     uiData();
 };

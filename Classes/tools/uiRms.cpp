@@ -9,7 +9,9 @@ void uiRms::readRMS() {
     if (bytes) readRMSFromBytes(*bytes);
 }
 
-void uiRms::writeRMS() { RecordStore::writeRecordStore(kRecordStoreName, uiData::record.toBytes()); }
+void uiRms::writeRMS() {
+    RecordStore::writeRecordStore(kRecordStoreName, uiData::record.toBytes());
+}
 
 void uiRms::readRMSFromBytes(std::string_view bytes) {
     // A half-parsed file must never show through: the store changes only here, at once.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 class uiRms {
-public:
+  public:
     static constexpr const char* kRecordStoreName = "engine_poker_rms";
 
     // Overwrites every saved field of the store with the file's; without a file the store

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 }  // namespace
 
@@ -28,7 +30,13 @@ int uiTools::count_month_day(int year, int month) {
         case 2:
             // The century rule too: a calendar with 29 February 2100 would be wrong.
             return isLeapYear(year) ? 29 : 28;
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
             return 31;
         default:
             return 30;

@@ -13,7 +13,7 @@ struct MyDate {
 };
 
 class uiTools {
-public:
+  public:
     // The current local time, as the clock seam tells it.
     static MyDate getcurrTime();
     // The same instant broken down by the C library (years since 1900, month 0..11, weekday).

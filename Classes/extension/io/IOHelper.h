@@ -8,14 +8,14 @@
 #include <string_view>
 
 class IOHelper {
-public:
+  public:
     // A stored string never holds more than this; names and dates in the game are short.
     static constexpr int kMaxStringBytes = 4096;
 
     // A cursor over the bytes of a record. Past the end it yields 0, false and "" and
     // remembers that it ran out, which is exactly how a save cut off by a crash must read.
     class Reader {
-    public:
+      public:
         explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
         int readInt();
@@ -27,7 +27,7 @@ public:
         bool ranOut() const { return ranOut_; }
         size_t remaining() const { return bytes_.size() - pos_; }
 
-    private:
+      private:
         // Consumes up to `wanted` bytes; true when all of them were there.
         bool take(size_t wanted, const char** start);
 
@@ -38,7 +38,7 @@ public:
 
     // Builds a whole record in memory, so nothing reaches the disk half-made.
     class Writer {
-    public:
+      public:
         void writeInt(int value);
         void writeBool(bool value) { bytes_.push_back(value ? 1 : 0); }
         // Text longer than kMaxStringBytes is cut there, so what is written reads back whole.
@@ -46,7 +46,7 @@ public:
 
         const std::string& bytes() const { return bytes_; }
 
-    private:
+      private:
         std::string bytes_;
     };
 };

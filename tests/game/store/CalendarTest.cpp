@@ -45,7 +45,8 @@ TEST(CalendarDays, ConsecutiveDatesDifferByOneAndMatchTheCivilCalendar) {
             for (int day = 1; day <= length; ++day) {
                 const int days = uiTools::GetAbsDays({year, month, day, 0, 0});
                 ASSERT_EQ(days, previous + 1) << year << "-" << month << "-" << day;
-                ASSERT_EQ(days, referenceDays(year, month, day)) << year << "-" << month << "-" << day;
+                ASSERT_EQ(days, referenceDays(year, month, day))
+                    << year << "-" << month << "-" << day;
                 previous = days;
             }
         }
@@ -56,9 +57,10 @@ TEST(CalendarMonths, LengthsFollowTheFullGregorianRule) {
     const struct {
         int year, month, days;
     } cases[] = {
-        {2024, 2, 29}, {2023, 2, 28}, {2100, 2, 28}, {2000, 2, 29}, {1900, 2, 28}, {2400, 2, 29},
-        {2024, 1, 31}, {2024, 4, 30}, {2024, 7, 31}, {2024, 8, 31}, {2024, 11, 30}, {2024, 12, 31},
-        {2024, 0, 30}, {2024, 13, 30},  // not a month: 30, as the calendar grid expects
+        {2024, 2, 29},  {2023, 2, 28},  {2100, 2, 28}, {2000, 2, 29},  {1900, 2, 28},
+        {2400, 2, 29},  {2024, 1, 31},  {2024, 4, 30}, {2024, 7, 31},  {2024, 8, 31},
+        {2024, 11, 30}, {2024, 12, 31}, {2024, 0, 30}, {2024, 13, 30},  // not a month: 30, as the
+                                                                        // calendar grid expects
     };
     for (const auto& c : cases) {
         EXPECT_EQ(uiTools::count_month_day(c.year, c.month), c.days) << c.year << "-" << c.month;
@@ -66,8 +68,10 @@ TEST(CalendarMonths, LengthsFollowTheFullGregorianRule) {
 }
 
 class CalendarClock : public ::testing::Test {
-protected:
-    void TearDown() override { engine::Clock::start(engine::Clock::Mode::Real, std::time(nullptr)); }
+  protected:
+    void TearDown() override {
+        engine::Clock::start(engine::Clock::Mode::Real, std::time(nullptr));
+    }
 
     static void startAt(const char* local) {
         std::time_t launch = 0;

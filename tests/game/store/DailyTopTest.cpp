@@ -10,7 +10,7 @@
 namespace {
 
 class DailyTopTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { uiData::resetForTests(); }
     void TearDown() override { uiData::resetForTests(); }
 
@@ -48,7 +48,8 @@ TEST_F(DailyTopTest, NewDayDealsTenPoolEntriesBestFirstKeepingEachPair) {
     LayerDailyTop::initDailyTopInfo();
 
     std::vector<std::pair<int, std::string>> table;
-    for (int i = 0; i < 10; ++i) table.emplace_back(uiData::scoreDailyTop[i], uiData::scoreDailyName[i]);
+    for (int i = 0; i < 10; ++i)
+        table.emplace_back(uiData::scoreDailyTop[i], uiData::scoreDailyName[i]);
     EXPECT_TRUE(std::is_sorted(table.begin(), table.end(),
                                [](auto& a, auto& b) { return a.first > b.first; }));
     for (const auto& [score, name] : table) {
@@ -80,18 +81,41 @@ TEST_F(DailyTopTest, CommitPlacesBelowEqualScoresAndShiftsTheRest) {
         std::vector<int> after;
         int placedAt;  // -1: the table is unchanged
     } cases[] = {
-        {"below an equal score", {900, 700, 500, 400, 300, 200, 150, 120, 110, 100}, 500,
-         {900, 700, 500, 500, 400, 300, 200, 150, 120, 110}, 3},
-        {"lower than every entry", {900, 700, 500, 400, 300, 200, 150, 120, 110, 100}, 50,
-         {900, 700, 500, 400, 300, 200, 150, 120, 110, 100}, -1},
-        {"equal to the last entry", {900, 700, 500, 400, 300, 200, 150, 120, 110, 100}, 100,
-         {900, 700, 500, 400, 300, 200, 150, 120, 110, 100}, -1},
-        {"best of all", {900, 700, 500, 400, 300, 200, 150, 120, 110, 100}, 1000,
-         {1000, 900, 700, 500, 400, 300, 200, 150, 120, 110}, 0},
-        {"into an empty table", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 10, {10, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
-        {"zero never enters", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1},
-        {"negative never enters a damaged table", {-5, -5, -5, -5, -5, -5, -5, -5, -5, -5}, -1,
-         {-5, -5, -5, -5, -5, -5, -5, -5, -5, -5}, -1},
+        {"below an equal score",
+         {900, 700, 500, 400, 300, 200, 150, 120, 110, 100},
+         500,
+         {900, 700, 500, 500, 400, 300, 200, 150, 120, 110},
+         3},
+        {"lower than every entry",
+         {900, 700, 500, 400, 300, 200, 150, 120, 110, 100},
+         50,
+         {900, 700, 500, 400, 300, 200, 150, 120, 110, 100},
+         -1},
+        {"equal to the last entry",
+         {900, 700, 500, 400, 300, 200, 150, 120, 110, 100},
+         100,
+         {900, 700, 500, 400, 300, 200, 150, 120, 110, 100},
+         -1},
+        {"best of all",
+         {900, 700, 500, 400, 300, 200, 150, 120, 110, 100},
+         1000,
+         {1000, 900, 700, 500, 400, 300, 200, 150, 120, 110},
+         0},
+        {"into an empty table",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         10,
+         {10, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         0},
+        {"zero never enters",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         0,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         -1},
+        {"negative never enters a damaged table",
+         {-5, -5, -5, -5, -5, -5, -5, -5, -5, -5},
+         -1,
+         {-5, -5, -5, -5, -5, -5, -5, -5, -5, -5},
+         -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,7 @@
 namespace {
 
 class MusicHelperTest : public StoreFixture {
-protected:
+  protected:
     void SetUp() override {
         StoreFixture::SetUp();
         std::filesystem::create_directories(dir / "res" / "sound");
@@ -36,7 +36,7 @@ protected:
 };
 
 class MockAudio : public engine::AudioEngine {
-public:
+  public:
     MOCK_METHOD(void, preloadEffect, (const std::string&), (override));
     MOCK_METHOD(unsigned, playEffect, (const std::string&, bool, float, float, float), (override));
     MOCK_METHOD(void, stopEffect, (unsigned), (override));
@@ -59,7 +59,8 @@ TEST_F(MusicHelperTest, NamesReachTheBackendAsFullPathsOrUnchangedWhenMissing) {
     EXPECT_EQ(audio->effectsPlayed,
               (std::vector<std::string>{resource("sound/click.mp3"), "sound/not_there.ogg",
                                         "sound/not_there.ogg"}));
-    EXPECT_EQ(std::count(logLines.begin(), logLines.end(), "sound sound/not_there.ogg not found"), 1)
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(), "sound sound/not_there.ogg not found"),
+              1)
         << "a missing sound is reported once, not on every click";
 }
 

@@ -1,6 +1,6 @@
 // The save file on disk: load at store creation, whole rewrites, and every way a write can fail.
-#include <cerrno>
 #include <fcntl.h>
+#include <cerrno>
 #include <set>
 
 #include "StoreFixture.h"
@@ -13,7 +13,7 @@ enum class Call { Open, Write, Fsync, Close, Rename };
 // POSIX underneath, with one call made to fail on the temporary file, and a count of the
 // descriptors still open so a leak on an error path shows.
 class FailingOps : public PosixRecordFileOps {
-public:
+  public:
     explicit FailingOps(std::optional<Call> failing) : failing_(failing) {}
 
     int open(const char* path, int flags, mode_t mode) override {
@@ -30,7 +30,9 @@ public:
         }
         return PosixRecordFileOps::write(fd, data, size);
     }
-    int fsync(int fd) override { return fails(Call::Fsync) ? failWith(EIO) : PosixRecordFileOps::fsync(fd); }
+    int fsync(int fd) override {
+        return fails(Call::Fsync) ? failWith(EIO) : PosixRecordFileOps::fsync(fd);
+    }
     int close(int fd) override {
         open_.erase(fd);
         const int result = PosixRecordFileOps::close(fd);
@@ -42,7 +44,7 @@ public:
 
     size_t stillOpen() const { return open_.size(); }
 
-private:
+  private:
     bool fails(Call call) const { return failing_ == call; }
     static int failWith(int error) {
         errno = error;
@@ -56,7 +58,7 @@ private:
 // Hands out the record a few bytes at a time and is interrupted once, as slow disks and
 // signals do; a writer or reader that assumes one call moves everything loses data.
 class DribblingOps : public PosixRecordFileOps {
-public:
+  public:
     ssize_t write(int fd, const void* data, size_t size) override {
         if (!interrupted_) {
             interrupted_ = true;
@@ -69,12 +71,12 @@ public:
         return PosixRecordFileOps::read(fd, buffer, std::min<size_t>(size, 5));
     }
 
-private:
+  private:
     bool interrupted_ = false;
 };
 
 class SaveFile : public StoreFixture {
-protected:
+  protected:
     bool tempFileLeft() const { return std::filesystem::exists(savePath().string() + ".tmp"); }
 };
 
@@ -168,8 +170,11 @@ TEST_F(SaveFile, FailedWriteKeepsTheOldSaveByteForByte) {
     const struct {
         const char* name;
         Call call;
-    } cases[] = {{"open", Call::Open}, {"write", Call::Write}, {"fsync", Call::Fsync},
-                 {"close", Call::Close}, {"rename", Call::Rename}};
+    } cases[] = {{"open", Call::Open},
+                 {"write", Call::Write},
+                 {"fsync", Call::Fsync},
+                 {"close", Call::Close},
+                 {"rename", Call::Rename}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         logLines.clear();

@@ -180,8 +180,8 @@ TEST(SaveRecordStrings, UntrustedLengthsNeitherOverreadNorDesynchronise) {
         {"negative length reads as empty", intBytes(-1) + intBytes(321), "", 321, true},
         {"most negative length", intBytes(INT_MIN) + intBytes(321), "", 321, true},
         {"length beyond the end takes what is there", intBytes(INT_MAX) + "abc", "abc", 0, true},
-        {"length over the cap keeps the cap and skips the rest", intBytes(5000) + big + intBytes(654),
-         big.substr(0, IOHelper::kMaxStringBytes), 654, true},
+        {"length over the cap keeps the cap and skips the rest",
+         intBytes(5000) + big + intBytes(654), big.substr(0, IOHelper::kMaxStringBytes), 654, true},
         {"length cut in the middle", std::string("\7\0", 2), "", 0, true},
     };
     for (const Case& c : cases) {

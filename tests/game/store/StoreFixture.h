@@ -20,7 +20,7 @@
 #include "tools/uiRms.h"
 
 class StoreFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "store-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

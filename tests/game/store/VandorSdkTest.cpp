@@ -8,7 +8,7 @@
 namespace {
 
 class VandorSdkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto backend = std::make_unique<RecordingSdk>();
         sdk = backend.get();
@@ -33,8 +33,9 @@ TEST_F(VandorSdkTest, EveryRequestIsRecordedAndLoggedInOrder) {
     VandorSDK::showFullAd("passlevel");
     VandorSDK::onQuit();
     VandorSDK::rate();
-    const std::vector<std::string> expected{"showBanner 3", "showFullAd custom", "showBanner 4",
-                                            "showFullAd passlevel", "onQuit", "rate"};
+    const std::vector<std::string> expected{"showBanner 3", "showFullAd custom",
+                                            "showBanner 4", "showFullAd passlevel",
+                                            "onQuit",       "rate"};
     EXPECT_EQ(sdk->calls, expected);
     ASSERT_EQ(logLines.size(), expected.size());
     EXPECT_EQ(logLines[0], "sdk: showBanner 3");
