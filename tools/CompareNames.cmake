@@ -1,0 +1,11 @@
+# Fails when the art generator can paint a name the build does not generate, or the reverse.
+execute_process(COMMAND ${GENERATOR} --buttons ${BUTTONS} --list OUTPUT_VARIABLE listed RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "klondike_artgen --list failed (${rc})")
+endif()
+string(REGEX REPLACE " [0-9]+x[0-9]+\n" "\n" listed "${listed}")
+file(READ ${EXPECTED} expected)
+if(NOT listed STREQUAL expected)
+  file(WRITE ${EXPECTED}.painter "${listed}")
+  message(FATAL_ERROR "names differ: diff ${EXPECTED} ${EXPECTED}.painter")
+endif()
