@@ -18,8 +18,8 @@ sound/click.mp3)  # a crisp, short tick for every button
 music/fapai.ogg)  # the deal: a run of card flicks, one per card pair in flight
   gen "$tmp/flick.wav" synth 0.05 whitenoise fade q 0.002 0.05 0.045 bandpass 3200 1.2q vol 0.9 pad 0 0.05
   fx "$tmp/flick.wav" "$out" repeat 13 vol 0.8 ;;
-music/card_shuffle.ogg)  # a riffle: fluttering noise that thins out
-  gen "$out" synth 0.9 whitenoise synth 0.9 sine amod 26 bandpass 2800 1.5q fade q 0.05 0.9 0.35 vol 0.8 ;;
+music/card_shuffle.ogg)  # a riffle; the win flight loops it, so it starts and ends alike
+  gen "$out" synth 0.9 whitenoise synth 0.9 sine amod 26 bandpass 2800 1.5q fade q 0.02 0.9 0.02 vol 0.7 ;;
 music/shake.ogg)  # a refused move: a low double wobble
   gen "$out" synth 0.32 triangle 190 tremolo 12 90 lowpass 1200 fade q 0.01 0.32 0.1 vol 0.6 ;;
 music/cardaland.mp3)  # a card landing on the cloth: soft thump
@@ -41,10 +41,11 @@ sound/hitcoll2.ogg)  # cards meeting: a wooden knock
   gen "$out" synth 0.14 triangle 320 synth 0.14 brownnoise mix fade q 0.001 0.14 0.12 lowpass 2500 vol 0.7 ;;
 sound/pop_star.mp3)  # a bubble pop rising in pitch
   gen "$out" synth 0.11 sine 380:1400 fade q 0.003 0.11 0.08 vol 0.6 ;;
-sound/hwin.ogg)  # the win flight: a looping shimmer of bells
+sound/hwin.ogg)  # the win dialog: a fanfare up to a held chord
   i=0
-  for n in G5 C6 E6 C6 G5 E6 G6 E6; do tone "$tmp/n$i.wav" 0.25 "$n" 0.2; i=$((i + 1)); done
-  fx "$tmp"/n?.wav "$out" vol 0.55 ;;
+  for n in G4 C5 E5 G5 E5 G5; do tone "$tmp/n$i.wav" 0.11 "$n" 0.08; i=$((i + 1)); done
+  gen "$tmp/n$i.wav" synth 1.2 pluck C5 pluck E5 pluck G5 pluck C6 remix 1-4 fade q 0.002 1.2 1.0
+  fx "$tmp"/n?.wav "$out" vol 0.5 reverb 50 norm -3 ;;
 sound/ready.mp3)  # ready to play: two rising chimes
   tone "$tmp/a.wav" 0.16 G5 0.1
   tone "$tmp/b.wav" 0.4 C6 0.35
