@@ -88,6 +88,17 @@ Outcome applyCollect(TableState& t) {
         dest.push_back(src[found.index]);
         src.erase(src.begin() + found.index);
         if (found.pile == WASTE) addWasteFan(out, t);
+        // After an undo turned a tableau card down again, collecting the card above it would
+        // leave a face-down top that no touch can pick or turn: turn it up as a move would.
+        if (isTableau(found.pile) && !src.empty() && !src.back().isOpen) {
+            src.back().isOpen = true;
+            Motion up;
+            up.card = src.back().card;
+            up.pile = found.pile;
+            up.index = static_cast<int>(src.size()) - 1;
+            up.flip = Flip::Open;
+            out.motions.push_back(up);
+        }
     }
     out.accepted = found.pile >= 0 || !turned.empty();
     // Auto-collect records nothing, so the older records no longer describe the piles.

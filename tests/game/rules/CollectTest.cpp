@@ -16,6 +16,7 @@ TEST(CollectTick, TakesTheNextCardInFoundationTableauWasteStockOrder) {
         {"lowest foundation that some card fits is served first", "0: 21 8: A1 11: 30 A0 50",
          "0: 21 7: A0 8: A1 11: 30 50"},
         {"tableau before waste", "2: A2 11: A0", "7: A2 11: A0"},
+        {"the card uncovered in the tableau turns up", "2: #50 A2", "2: 50 7: A2"},
         {"tableau piles in order", "3: A3 5: A1", "5: A1 7: A3"},
         {"waste at any depth, top down", "11: A1 50 A2 60", "7: A2 11: A1 50 60"},
         {"waste before stock", "11: 60 A1 50 12: #A0", "7: A1 11: 60 50 12: #A0"},

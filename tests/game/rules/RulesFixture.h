@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "table/TableDeal.h"
 #include "table/TableState.h"
 #include "table/TableStep.h"
 #include "table/TableText.h"
+
+namespace table {
+// Failures show tables in their text form.
+inline void PrintTo(const TableState& t, std::ostream* os) { *os << "\n" << printTable(t); }
+inline std::ostream& operator<<(std::ostream& os, const TableState& t) { return os << printTable(t); }
+}  // namespace table
 
 namespace rulestest {
 
