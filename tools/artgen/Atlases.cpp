@@ -19,7 +19,7 @@ struct AtlasStyle {
 };
 
 void paintAtlas(cairo_t* cr, const AtlasStyle& s) {
-  const double size = s.cellH * 0.8;
+  const double size = s.cellH * 0.95;
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, size);
   cairo_font_extents_t fe;
