@@ -10,6 +10,7 @@ namespace art {
 enum class ButtonState { Normal, Pressed, Disabled };
 
 // Paints a button filling w x h (a shadow margin is kept inside the image).
-void paintButton(cairo_t* cr, int w, int h, Rgba base, Rgba text, const std::string& label, ButtonState state);
+void paintButton(cairo_t* cr, int w, int h, Rgba base, Rgba text, const std::string& label,
+                 ButtonState state);
 
 }  // namespace art

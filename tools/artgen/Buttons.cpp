@@ -10,93 +10,97 @@
 
 namespace art {
 
-void paintButton(cairo_t* cr, int w, int h, Rgba base, Rgba text, const std::string& label, ButtonState state) {
-  if (state == ButtonState::Disabled) {
-    base = mix(base, palette::slate, 0.75);
-    text = mix(text, hex(0xC9CCD3), 0.6);
-  }
-  const double m = 4;                                   // room for the shadow
-  const double sink = state == ButtonState::Pressed ? 3 : 0;  // a pressed button sits lower
-  const double bw = w - 2 * m, bh = h - 2 * m - 4;
-  const double r = std::min(bh / 2, 22.0);
+void paintButton(cairo_t* cr, int w, int h, Rgba base, Rgba text, const std::string& label,
+                 ButtonState state) {
+    if (state == ButtonState::Disabled) {
+        base = mix(base, palette::slate, 0.75);
+        text = mix(text, hex(0xC9CCD3), 0.6);
+    }
+    const double m = 4;                                         // room for the shadow
+    const double sink = state == ButtonState::Pressed ? 3 : 0;  // a pressed button sits lower
+    const double bw = w - 2 * m, bh = h - 2 * m - 4;
+    const double r = std::min(bh / 2, 22.0);
 
-  roundedRect(cr, m, m + 4, bw, bh, r);
-  setColor(cr, darker(base, 0.45));
-  cairo_fill(cr);
-  roundedRect(cr, m, m + sink, bw, bh, r);
-  const Rgba top = state == ButtonState::Pressed ? base : lighter(base, 0.25);
-  const Rgba bottom = state == ButtonState::Pressed ? darker(base, 0.15) : base;
-  fillVertical(cr, m + sink, m + sink + bh, top, bottom);
-  setColor(cr, darker(base, 0.3));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  // Gloss on the upper half.
-  roundedRect(cr, m + 5, m + sink + 3, bw - 10, bh * 0.42, r * 0.8);
-  setColor(cr, hex(0xFFFFFF, state == ButtonState::Disabled ? 0.08 : 0.18));
-  cairo_fill(cr);
+    roundedRect(cr, m, m + 4, bw, bh, r);
+    setColor(cr, darker(base, 0.45));
+    cairo_fill(cr);
+    roundedRect(cr, m, m + sink, bw, bh, r);
+    const Rgba top = state == ButtonState::Pressed ? base : lighter(base, 0.25);
+    const Rgba bottom = state == ButtonState::Pressed ? darker(base, 0.15) : base;
+    fillVertical(cr, m + sink, m + sink + bh, top, bottom);
+    setColor(cr, darker(base, 0.3));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // Gloss on the upper half.
+    roundedRect(cr, m + 5, m + sink + 3, bw - 10, bh * 0.42, r * 0.8);
+    setColor(cr, hex(0xFFFFFF, state == ButtonState::Disabled ? 0.08 : 0.18));
+    cairo_fill(cr);
 
-  double size = std::min(bh * 0.48, 40.0);
-  const Font probe{"DejaVu Sans", Weight::Bold, size};
-  const double width = textWidth(cr, label, probe);
-  if (width > bw - 24) size *= (bw - 24) / width;  // long labels shrink to fit
-  const double cy = m + sink + bh / 2;
-  textCentred(cr, label, w / 2.0, cy + 1.5, {"DejaVu Sans", Weight::Bold, size}, hex(0x000000, 0.25));
-  textCentred(cr, label, w / 2.0, cy, {"DejaVu Sans", Weight::Bold, size}, text);
+    double size = std::min(bh * 0.48, 40.0);
+    const Font probe{"DejaVu Sans", Weight::Bold, size};
+    const double width = textWidth(cr, label, probe);
+    if (width > bw - 24) size *= (bw - 24) / width;  // long labels shrink to fit
+    const double cy = m + sink + bh / 2;
+    textCentred(cr, label, w / 2.0, cy + 1.5, {"DejaVu Sans", Weight::Bold, size},
+                hex(0x000000, 0.25));
+    textCentred(cr, label, w / 2.0, cy, {"DejaVu Sans", Weight::Bold, size}, text);
 }
 
 namespace {
 
 struct Style {
-  const char* name;
-  Rgba base, text;
+    const char* name;
+    Rgba base, text;
 };
 const Style STYLES[] = {
-    {"primary", palette::green, palette::white},
-    {"secondary", palette::blue, palette::white},
-    {"danger", palette::red, palette::white},
-    {"gold", palette::gold, palette::ink},
+    {"primary", palette::green, palette::white}, {"secondary", palette::blue, palette::white},
+    {"danger", palette::red, palette::white},    {"gold", palette::gold, palette::ink},
     {"quiet", hex(0xECE4D4), palette::ink},
 };
 
 const Style* findStyle(const std::string& name) {
-  for (const Style& s : STYLES)
-    if (name == s.name) return &s;
-  return nullptr;
+    for (const Style& s : STYLES)
+        if (name == s.name) return &s;
+    return nullptr;
 }
 
 }  // namespace
 
 bool registerButtons(Registry& r, const std::string& listFile) {
-  std::ifstream in(listFile);
-  if (!in) {
-    std::fprintf(stderr, "klondike_artgen: cannot read %s\n", listFile.c_str());
-    return false;
-  }
-  std::string line;
-  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string name, style, label;
-    int w = 0, h = 0;
-    fields >> name >> w >> h >> style;
-    std::getline(fields >> std::ws, label);
-    const Style* s = findStyle(style);
-    if (name.empty() || w < 16 || h < 16 || w > 1024 || h > 1024 || !s || label.empty()) {
-      std::fprintf(stderr, "%s:%d: expected NAME WIDTH HEIGHT STYLE LABEL\n", listFile.c_str(), lineNo);
-      return false;
+    std::ifstream in(listFile);
+    if (!in) {
+        std::fprintf(stderr, "klondike_artgen: cannot read %s\n", listFile.c_str());
+        return false;
     }
-    const struct {
-      const char* suffix;
-      ButtonState state;
-    } variants[] = {{".png", ButtonState::Normal}, {"_pressed.png", ButtonState::Pressed},
-                    {"_disabled.png", ButtonState::Disabled}};
-    for (const auto& v : variants) {
-      const Style style = *s;
-      const ButtonState state = v.state;
-      r[name + v.suffix] = {w, h, [=](cairo_t* cr) { paintButton(cr, w, h, style.base, style.text, label, state); }};
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name, style, label;
+        int w = 0, h = 0;
+        fields >> name >> w >> h >> style;
+        std::getline(fields >> std::ws, label);
+        const Style* s = findStyle(style);
+        if (name.empty() || w < 16 || h < 16 || w > 1024 || h > 1024 || !s || label.empty()) {
+            std::fprintf(stderr, "%s:%d: expected NAME WIDTH HEIGHT STYLE LABEL\n",
+                         listFile.c_str(), lineNo);
+            return false;
+        }
+        const struct {
+            const char* suffix;
+            ButtonState state;
+        } variants[] = {{".png", ButtonState::Normal},
+                        {"_pressed.png", ButtonState::Pressed},
+                        {"_disabled.png", ButtonState::Disabled}};
+        for (const auto& v : variants) {
+            const Style style = *s;
+            const ButtonState state = v.state;
+            r[name + v.suffix] = {w, h, [=](cairo_t* cr) {
+                                      paintButton(cr, w, h, style.base, style.text, label, state);
+                                  }};
+        }
     }
-  }
-  return true;
+    return true;
 }
 
 }  // namespace art

@@ -9,12 +9,12 @@
 namespace art {
 
 struct Rgba {
-  double r, g, b, a = 1.0;
+    double r, g, b, a = 1.0;
 };
 
 // Hex colour 0xRRGGBB with an optional alpha.
 constexpr Rgba hex(std::uint32_t rgb, double a = 1.0) {
-  return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, a};
+    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, a};
 }
 Rgba mix(Rgba a, Rgba b, double t);
 Rgba lighter(Rgba c, double t);  // towards white
@@ -28,9 +28,9 @@ void fillRadial(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba ou
 
 enum class Weight { Normal, Bold };
 struct Font {
-  const char* family = "DejaVu Sans";
-  Weight weight = Weight::Bold;
-  double size = 20;
+    const char* family = "DejaVu Sans";
+    Weight weight = Weight::Bold;
+    double size = 20;
 };
 // Draw text with its ink box centred on (cx, cy).
 void textCentred(cairo_t* cr, const std::string& utf8, double cx, double cy, Font font, Rgba c);

@@ -5,15 +5,15 @@
 
 namespace art::palette {
 
-inline constexpr Rgba ink = hex(0x23262F);       // dark text on light panels
-inline constexpr Rgba paper = hex(0xFFF9EE);     // panel body
-inline constexpr Rgba paperEdge = hex(0xE4D3B4); // panel rim
+inline constexpr Rgba ink = hex(0x23262F);        // dark text on light panels
+inline constexpr Rgba paper = hex(0xFFF9EE);      // panel body
+inline constexpr Rgba paperEdge = hex(0xE4D3B4);  // panel rim
 inline constexpr Rgba gold = hex(0xF5B83D);
 inline constexpr Rgba goldDark = hex(0xB07A1E);
-inline constexpr Rgba green = hex(0x3DAA5C);     // primary action
-inline constexpr Rgba blue = hex(0x3A7FC2);      // secondary action
-inline constexpr Rgba red = hex(0xD8534A);       // destructive action
-inline constexpr Rgba slate = hex(0x6B7385);     // quiet action, disabled look
+inline constexpr Rgba green = hex(0x3DAA5C);  // primary action
+inline constexpr Rgba blue = hex(0x3A7FC2);   // secondary action
+inline constexpr Rgba red = hex(0xD8534A);    // destructive action
+inline constexpr Rgba slate = hex(0x6B7385);  // quiet action, disabled look
 inline constexpr Rgba white = hex(0xFFFFFF);
 inline constexpr Rgba shadow = hex(0x000000, 0.35);
 

@@ -4,14 +4,14 @@
 namespace art {
 
 Registry allImages() {
-  Registry r;
-  registerCards(r);
-  registerTable(r);
-  registerWidgets(r);
-  registerIcons(r);
-  registerEffects(r);
-  registerAtlases(r);
-  return r;
+    Registry r;
+    registerCards(r);
+    registerTable(r);
+    registerWidgets(r);
+    registerIcons(r);
+    registerEffects(r);
+    registerAtlases(r);
+    return r;
 }
 
 }  // namespace art

@@ -11,9 +11,9 @@ namespace art {
 
 using Painter = std::function<void(cairo_t*)>;
 struct Image {
-  int width = 0;
-  int height = 0;
-  Painter paint;
+    int width = 0;
+    int height = 0;
+    Painter paint;
 };
 using Registry = std::map<std::string, Image>;
 

@@ -17,56 +17,59 @@ const char* const USAGE =
     "       klondike_artgen [--buttons LIST] --list             print every name it can paint\n"
     "       klondike_artgen --sheet OUT.png COLUMNS PNG...      tile PNG files into one picture\n";
 
-int paint(const art::Registry& images, const std::string& outDir, const std::vector<std::string>& names) {
-  for (const std::string& name : names) {
-    const auto it = images.find(name);
-    if (it == images.end()) {
-      std::fprintf(stderr, "klondike_artgen: no painter for %s\n", name.c_str());
-      return 1;
+int paint(const art::Registry& images, const std::string& outDir,
+          const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const auto it = images.find(name);
+        if (it == images.end()) {
+            std::fprintf(stderr, "klondike_artgen: no painter for %s\n", name.c_str());
+            return 1;
+        }
+        cairo_surface_t* s = art::newSurface(it->second.width, it->second.height);
+        cairo_t* cr = cairo_create(s);
+        it->second.paint(cr);
+        const cairo_status_t status = cairo_status(cr);
+        cairo_destroy(cr);
+        const bool ok = status == CAIRO_STATUS_SUCCESS && art::writePng(s, outDir + "/" + name);
+        cairo_surface_destroy(s);
+        if (!ok) {
+            std::fprintf(stderr, "klondike_artgen: cannot paint %s (%s)\n", name.c_str(),
+                         cairo_status_to_string(status));
+            return 1;
+        }
     }
-    cairo_surface_t* s = art::newSurface(it->second.width, it->second.height);
-    cairo_t* cr = cairo_create(s);
-    it->second.paint(cr);
-    const cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    const bool ok = status == CAIRO_STATUS_SUCCESS && art::writePng(s, outDir + "/" + name);
-    cairo_surface_destroy(s);
-    if (!ok) {
-      std::fprintf(stderr, "klondike_artgen: cannot paint %s (%s)\n", name.c_str(), cairo_status_to_string(status));
-      return 1;
-    }
-  }
-  return 0;
+    return 0;
 }
 
 int run(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() >= 3 && args[0] == "--sheet") {
-    const int columns = std::atoi(args[2].c_str());
-    return art::writeContactSheet(args[1], columns, {args.begin() + 3, args.end()}) ? 0 : 1;
-  }
-  art::Registry images = art::allImages();
-  if (args.size() >= 2 && args[0] == "--buttons") {
-    if (!art::registerButtons(images, args[1])) return 1;
-    args.erase(args.begin(), args.begin() + 2);
-  }
-  if (args.size() == 1 && args[0] == "--list") {
-    for (const auto& [name, image] : images) std::printf("%s %dx%d\n", name.c_str(), image.width, image.height);
-    return 0;
-  }
-  if (args.size() < 2 || args[0].starts_with("--")) {
-    std::fputs(USAGE, stderr);
-    return 2;
-  }
-  return paint(images, args[0], {args.begin() + 1, args.end()});
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 3 && args[0] == "--sheet") {
+        const int columns = std::atoi(args[2].c_str());
+        return art::writeContactSheet(args[1], columns, {args.begin() + 3, args.end()}) ? 0 : 1;
+    }
+    art::Registry images = art::allImages();
+    if (args.size() >= 2 && args[0] == "--buttons") {
+        if (!art::registerButtons(images, args[1])) return 1;
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() == 1 && args[0] == "--list") {
+        for (const auto& [name, image] : images)
+            std::printf("%s %dx%d\n", name.c_str(), image.width, image.height);
+        return 0;
+    }
+    if (args.size() < 2 || args[0].starts_with("--")) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    return paint(images, args[0], {args.begin() + 1, args.end()});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rc = run(argc, argv);
-  // Leave nothing cached behind, so leak checkers in sanitizer builds stay quiet.
-  cairo_debug_reset_static_data();
-  FcFini();
-  return rc;
+    const int rc = run(argc, argv);
+    // Leave nothing cached behind, so leak checkers in sanitizer builds stay quiet.
+    cairo_debug_reset_static_data();
+    FcFini();
+    return rc;
 }
