@@ -1,0 +1,121 @@
+// The frame loop, scene switching, pause and resume, and the exact-fit design mapping.
+#include "engine/core/Director.h"
+
+#include "engine/action/ActionManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/event/EventDispatcher.h"
+
+namespace engine {
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes freed during static destruction still reach their managers.
+    static Director* instance = new Director();
+    return instance;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()) {}
+
+Director::~Director() = default;
+
+void Director::runWithScene(Scene* scene) {
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    running_ = scene;
+    if (running_) running_->onEnter();
+    setNeedsRedraw();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!running_) {
+        runWithScene(scene);
+        return;
+    }
+    next_ = scene;
+}
+
+void Director::switchScene() {
+    if (!next_) return;
+    RefPtr<Scene> old = running_;
+    running_ = std::move(next_);
+    next_ = RefPtr<Scene>();
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    if (running_) running_->onEnter();
+    setNeedsRedraw();
+}
+
+void Director::pause() { paused_ = true; }
+void Director::resume() { paused_ = false; }
+void Director::stopAnimation() { animating_ = false; }
+void Director::startAnimation() { animating_ = true; }
+
+void Director::setFrameSize(float width, float height) {
+    frameSize_ = {width, height};
+    setNeedsRedraw();
+}
+
+void Director::setDesignResolutionSize(float width, float height) {
+    designSize_ = {width, height};
+    setNeedsRedraw();
+}
+
+Vec2 Director::convertToDesign(Vec2 windowPoint) const {
+    const float sx = frameSize_.width > 0 ? designSize_.width / frameSize_.width : 1;
+    const float sy = frameSize_.height > 0 ? designSize_.height / frameSize_.height : 1;
+    return {windowPoint.x * sx, (frameSize_.height - windowPoint.y) * sy};
+}
+
+Vec2 Director::convertToWindow(Vec2 designPoint) const {
+    const float sx = designSize_.width > 0 ? frameSize_.width / designSize_.width : 1;
+    const float sy = designSize_.height > 0 ? frameSize_.height / designSize_.height : 1;
+    return {designPoint.x * sx, frameSize_.height - designPoint.y * sy};
+}
+
+void Director::mainLoop(float dt) {
+    switchScene();
+    Clock::advance(dt);
+    if (animating_ && !paused_) {
+        // Actions first, so an update sees where this frame's moves put the nodes.
+        actionManager_->update(dt);
+        scheduler_->update(dt);
+    }
+    PoolManager::getInstance().drain();
+}
+
+void Director::render(Renderer& renderer) {
+    if (running_) running_->visit(renderer, Transform::identity(), 255);
+}
+
+void Director::reset() {
+    RefPtr<Scene> old = running_;
+    running_ = RefPtr<Scene>();
+    next_ = RefPtr<Scene>();
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    old = RefPtr<Scene>();
+    PoolManager::getInstance().drain();
+    actionManager_->removeAllActions();
+    scheduler_->unscheduleAll();
+    eventDispatcher_->removeAllEventListeners();
+    PoolManager::getInstance().drain();
+    paused_ = false;
+    animating_ = true;
+    animationInterval_ = 1.0 / 60;
+    frameSize_ = {720, 1280};
+    designSize_ = {720, 1280};
+    needsRedraw_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+// The Director: the running scene, the frame loop (clock, scheduler, actions, autorelease pool),
+// pause and resume, the design resolution with its exact-fit mapping, and the redraw flag.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Types.h"
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class Renderer;
+class Scene;
+class Scheduler;
+
+class Director {
+public:
+    static Director* getInstance();
+
+    // Runs the first scene at once.
+    void runWithScene(Scene* scene);
+    // The old scene leaves and is released at the start of the next frame, a safe point even
+    // when the call comes from inside the old scene's own callbacks.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return running_.get(); }
+
+    // Holds the scheduler and actions; events still flow.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    // The host stops calling for frames while stopped (in the background); mainLoop then only
+    // keeps time and drains the pool.
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return animating_; }
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+
+    // Window (or surface) size in pixels, and the design size every node works in.
+    void setFrameSize(float width, float height);
+    Size getFrameSize() const { return frameSize_; }
+    void setDesignResolutionSize(float width, float height);
+    Size getWinSize() const { return designSize_; }
+    Size getVisibleSize() const { return designSize_; }
+    Vec2 getVisibleOrigin() const { return {}; }
+    // Exact fit: each axis stretched on its own. Window origin top-left with y down; design
+    // origin bottom-left with y up.
+    Vec2 convertToDesign(Vec2 windowPoint) const;
+    Vec2 convertToWindow(Vec2 designPoint) const;
+
+    Scheduler& getScheduler() const { return *scheduler_; }
+    ActionManager& getActionManager() const { return *actionManager_; }
+    EventDispatcher& getEventDispatcher() const { return *eventDispatcher_; }
+
+    // One frame of `dt` seconds: switch to a replaced scene, advance the clock seam, run actions
+    // and then the scheduler unless paused or stopped, drain the autorelease pool.
+    void mainLoop(float dt);
+    // Draws the running scene in drawing order.
+    void render(Renderer& renderer);
+
+    // Whether anything visible changed since the last clearRedraw().
+    static bool needsRedraw() { return needsRedraw_; }
+    static void setNeedsRedraw() { needsRedraw_ = true; }
+    static void clearRedraw() { needsRedraw_ = false; }
+
+    // Tears everything down: scenes left and released, selectors, actions and listeners gone, the
+    // pool drained, sizes and flags back to their defaults. For tests and the end of the process.
+    void reset();
+    void end() { reset(); }
+
+private:
+    Director();
+    ~Director();
+    void switchScene();
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<EventDispatcher> eventDispatcher_;
+    RefPtr<Scene> running_;
+    RefPtr<Scene> next_;
+    bool paused_ = false;
+    bool animating_ = true;
+    double animationInterval_ = 1.0 / 60;
+    Size frameSize_{720, 1280};
+    Size designSize_{720, 1280};
+    static inline bool needsRedraw_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+// The root of a node tree the Director runs; its size is the design size.
+#pragma once
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+class Scene : public Node {
+public:
+    ENGINE_CREATE_FUNC(Scene)
+    bool init() override;
+
+protected:
+    Scene() = default;
+};
+
+}  // namespace engine
