@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/ui/TextAlign.h"
 
 namespace engine {
 
@@ -28,8 +29,6 @@ enum class NodeKind : uint8_t {
     ProjectNode,
 };
 
-enum class TextHAlign : uint8_t { Left, Center, Right };
-enum class TextVAlign : uint8_t { Top, Center, Bottom };
 enum class BarDirection : uint8_t { LeftToRight, RightToLeft };
 
 struct NodeDesc {

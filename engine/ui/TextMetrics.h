@@ -1,0 +1,19 @@
+// How big a line of text is, for label sizes. The windowed backend installs a measure from its
+// fonts; without one (headless) an estimate from the character count stands in, so layouts
+// and hit areas stay the same on every machine.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Types.h"
+
+namespace engine {
+
+using TextMeasure = std::function<Size(std::string_view text, std::string_view font, float fontSize)>;
+
+// nullptr restores the estimate.
+void setTextMeasure(TextMeasure measure);
+Size measureText(std::string_view text, std::string_view font, float fontSize);
+
+}  // namespace engine
