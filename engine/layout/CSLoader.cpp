@@ -1,0 +1,124 @@
+// Reading, parsing and building layout files, with embedded layouts loaded on the way and
+// refused when they embed themselves, nest too deep or grow too big.
+#include "engine/layout/CSLoader.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutParser.h"
+#include "engine/layout/NodeBuilder.h"
+#include "engine/layout/ProjectNode.h"
+
+namespace engine {
+namespace {
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// Read and parsed; `error` is one line naming the file.
+std::optional<LayoutDesc> readLayout(const std::string& file, std::string& error) {
+    if (!FileUtils::isSafeRelativeName(file)) {
+        error = "layout " + quoted(file) + ": refused, the name leaves the search paths";
+        return std::nullopt;
+    }
+    const auto text = FileUtils::getInstance().getContents(file);
+    if (!text) {
+        error = "layout " + quoted(file) + ": not found in the search paths";
+        return std::nullopt;
+    }
+    LayoutParseResult parsed = parseLayout(*text, file);
+    if (!parsed.layout) error = std::move(parsed.error);
+    return std::move(parsed.layout);
+}
+
+ActionTimeline* timelineOf(LayoutDesc& layout, const std::string& file) {
+    auto timeline = std::make_shared<const TimelineDesc>(layout.timeline ? std::move(*layout.timeline) : TimelineDesc{});
+    return ActionTimeline::create(std::move(timeline), file);
+}
+
+int countNodes(const NodeDesc& d) {
+    int n = 1;
+    for (const NodeDesc& c : d.children) n += countNodes(c);
+    return n;
+}
+
+// One createNode call: the files being built, outermost first, and the nodes made so far.
+class Load {
+public:
+    Node* file(const std::string& name, std::string& error) {
+        auto layout = enter(name, error);
+        if (!layout) return nullptr;
+        NodeBuilder builder([this](ProjectNode& node, const NodeDesc& d, std::string& e) { return embed(node, d, e); });
+        Node* root = builder.build(layout->root, error);
+        stack_.pop_back();
+        return root;
+    }
+
+private:
+    std::vector<std::string> stack_;
+    int nodes_ = 0;
+
+    std::optional<LayoutDesc> enter(const std::string& name, std::string& error) {
+        if (std::find(stack_.begin(), stack_.end(), name) != stack_.end()) {
+            error = "layout " + quoted(stack_.back()) + ": embeds " + quoted(name) + ", which embeds it back";
+            return std::nullopt;
+        }
+        if (static_cast<int>(stack_.size()) > CSLoader::kMaxEmbedDepth) {
+            error = "layout " + quoted(stack_.back()) + ": embeds layouts deeper than " +
+                    std::to_string(CSLoader::kMaxEmbedDepth) + " files";
+            return std::nullopt;
+        }
+        auto layout = readLayout(name, error);
+        if (!layout) {
+            if (!stack_.empty()) error += " (embedded by " + quoted(stack_.back()) + ")";
+            return std::nullopt;
+        }
+        nodes_ += countNodes(layout->root);
+        if (nodes_ > kMaxLayoutNodes) {
+            error = "layout " + quoted(name) + ": builds more than " + std::to_string(kMaxLayoutNodes) +
+                    " nodes with the layouts it embeds";
+            return std::nullopt;
+        }
+        stack_.push_back(name);
+        return layout;
+    }
+
+    // The embedded root's children become the node's; its size and timeline come along.
+    bool embed(ProjectNode& node, const NodeDesc& d, std::string& error) {
+        auto layout = enter(d.file, error);
+        if (!layout) return false;
+        NodeBuilder builder([this](ProjectNode& n, const NodeDesc& nd, std::string& e) { return embed(n, nd, e); });
+        const bool built = builder.addChildren(node, layout->root.children, error);
+        stack_.pop_back();
+        if (!built) return false;
+        if (layout->root.size) node.setContentSize(*layout->root.size);
+        if (layout->timeline) node.setTimeline(timelineOf(*layout, d.file));
+        return true;
+    }
+};
+
+}  // namespace
+
+Node* CSLoader::createNode(const std::string& file) {
+    std::string error;
+    Node* root = Load().file(file, error);
+    if (!root) log("%s", error.c_str());
+    return root;
+}
+
+ActionTimeline* CSLoader::createTimeline(const std::string& file) {
+    std::string error;
+    auto layout = readLayout(file, error);
+    if (!layout) {
+        log("%s", error.c_str());
+        return nullptr;
+    }
+    if (!layout->timeline) log("layout \"%s\": has no timeline; an empty one stands in", file.c_str());
+    return timelineOf(*layout, file);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// Loads layout files by resource name: the node tree, and a new timeline per call. Bad input
+// logs one line naming the file and the fault and gives null; nothing outside the search
+// paths is read.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class ActionTimeline;
+class Node;
+
+class CSLoader {
+public:
+    // How deep layouts may embed one another.
+    static constexpr int kMaxEmbedDepth = 16;
+
+    // The root node, marked for automatic release, or null.
+    static Node* createNode(const std::string& file);
+    // A new timeline of the file, not running, marked for automatic release, or null. A file
+    // without a timeline gives an empty one (and a log line), so callers need not guard it.
+    static ActionTimeline* createTimeline(const std::string& file);
+};
+
+}  // namespace engine
