@@ -81,20 +81,20 @@ void ScaleTo::update(float progress) {
 }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
-    return createNew<ScaleBy>([&](ScaleBy& a) { return a.initWithScale(duration, scaleX, scaleY); });
+    return createNew<ScaleBy>([&](ScaleBy& a) {
+        a.factorX_ = scaleX;
+        a.factorY_ = scaleY;
+        return a.initWithDuration(duration);
+    });
 }
 
-ScaleBy* ScaleBy::clone() const { return create(duration_, endX_, endY_); }
-ScaleBy* ScaleBy::reverse() const { return create(duration_, 1 / endX_, 1 / endY_); }
+ScaleBy* ScaleBy::clone() const { return create(duration_, factorX_, factorY_); }
+ScaleBy* ScaleBy::reverse() const { return create(duration_, 1 / factorX_, 1 / factorY_); }
 
 void ScaleBy::startWithTarget(Node* target) {
-    // endX_/endY_ hold the factors until the start values are known.
-    const float factorX = endX_, factorY = endY_;
+    endX_ = target->getScaleX() * factorX_;
+    endY_ = target->getScaleY() * factorY_;
     ScaleTo::startWithTarget(target);
-    endX_ = factorX;
-    endY_ = factorY;
-    deltaX_ = startX_ * factorX - startX_;
-    deltaY_ = startY_ * factorY - startY_;
 }
 
 // --- RotateTo / RotateBy ---

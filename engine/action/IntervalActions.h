@@ -53,6 +53,9 @@ public:
     ScaleBy* clone() const override;
     ScaleBy* reverse() const override;
     void startWithTarget(Node* target) override;
+
+private:
+    float factorX_ = 1, factorY_ = 1;
 };
 
 // Turns to an angle the short way round (at most half a turn).

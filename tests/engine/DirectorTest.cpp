@@ -1,0 +1,116 @@
+// The exact-fit mapping, the drawing order handed to a renderer, and the frame loop's switches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Sprite.h"
+
+namespace engine::test {
+namespace {
+
+using Frame = EngineTest;
+
+struct FitCase {
+    const char* name;
+    Size window;
+    Vec2 windowPoint, design;
+};
+
+TEST_F(Frame, WindowPointsMapToDesignPointsAxisByAxis) {
+    const FitCase cases[] = {
+        {"same size: y flips", {720, 1280}, {0, 0}, {0, 1280}},
+        {"same size: bottom-left corner", {720, 1280}, {0, 1280}, {0, 0}},
+        {"half size", {360, 640}, {180, 320}, {360, 640}},
+        {"wide window stretches x only", {1440, 1280}, {1440, 0}, {720, 1280}},
+        {"odd window", {500, 1000}, {250, 250}, {360, 960}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        director()->setFrameSize(c.window.width, c.window.height);
+        EXPECT_EQ(director()->convertToDesign(c.windowPoint), c.design);
+        const Vec2 back = director()->convertToWindow(c.design);
+        EXPECT_NEAR(back.x, c.windowPoint.x, 1e-3);
+        EXPECT_NEAR(back.y, c.windowPoint.y, 1e-3);
+    }
+    EXPECT_EQ(director()->getWinSize(), Size(720, 1280));
+}
+
+// Writes what it is asked to draw as text lines.
+struct RecordingRenderer : Renderer {
+    void drawTexture(const TextureDraw& t, const Transform& world) override {
+        lines.push_back("texture " + std::string(t.name) + " " + std::to_string(t.opacity) + " at " +
+                        std::to_string(int(world.tx)) + "," + std::to_string(int(world.ty)));
+    }
+    void fillRect(Size size, Color4B color, const Transform&) override {
+        lines.push_back("rect " + std::to_string(int(size.width)) + " " + std::to_string(color.a));
+    }
+    void drawText(const TextDraw&, const Transform&) override { lines.push_back("text"); }
+    void pushClip(const Rect&) override { lines.push_back("clip"); }
+    void popClip() override { lines.push_back("unclip"); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(Frame, RenderVisitsInDrawingOrderSkippingHiddenAndTransparentSubtrees) {
+    scene->addChild(LayerColor::create({0, 0, 0, 200}, 720, 1280), 10);
+    Node* below = LayerColor::create({9, 9, 9, 255}, 5, 5);
+    scene->addChild(below, -1);
+    Node* hidden = LayerColor::create({1, 1, 1, 255}, 7, 7);
+    hidden->addChild(LayerColor::create({1, 1, 1, 255}, 8, 8));
+    hidden->setVisible(false);
+    scene->addChild(hidden, 20);
+    Node* clear = LayerColor::create({1, 1, 1, 0}, 6, 6);
+    clear->addChild(LayerColor::create({1, 1, 1, 255}, 4, 4));
+    scene->addChild(clear, 30);
+    Node* faded = LayerColor::create({1, 1, 1, 255}, 3, 3);
+    faded->setOpacity(128);
+    faded->addChild(LayerColor::create({1, 1, 1, 255}, 2, 2));
+    scene->addChild(faded, 40);
+
+    RecordingRenderer r;
+    director()->render(r);
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"rect 5 255", "rect 720 200", "rect 3 128", "rect 2 128"}));
+}
+
+TEST_F(Frame, StoppedAnimationHoldsTheSceneButKeepsTime) {
+    Clock::start(Clock::Mode::Virtual, 0);
+    Node* n = Node::create();
+    scene->addChild(n);
+    int ticks = 0;
+    n->schedule([&](float) { ++ticks; }, "tick");
+    director()->stopAnimation();
+    EXPECT_FALSE(director()->isAnimating());
+    const double before = Clock::elapsedSeconds();
+    frames(60);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_NEAR(Clock::elapsedSeconds() - before, 1.0, 1e-6);
+    director()->startAnimation();
+    frames(1);
+    EXPECT_EQ(ticks, 1);
+}
+
+struct ExitWatch : Node {
+    ENGINE_CREATE_FUNC(ExitWatch)
+    void onExit() override {
+        Node::onExit();
+        ++exits;
+    }
+    static inline int exits = 0;
+};
+
+TEST_F(Frame, ResetLeavesAndFreesTheSceneAndDropsAllWork) {
+    Tracked::frees = 0;
+    ExitWatch::exits = 0;
+    scene->addChild(ExitWatch::create());
+    scene->addChild(Tracked::create());
+    director()->reset();
+    EXPECT_EQ(ExitWatch::exits, 1);
+    EXPECT_EQ(Tracked::frees, 1);
+    EXPECT_EQ(director()->getRunningScene(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::test
