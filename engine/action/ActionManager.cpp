@@ -117,6 +117,13 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
              : 0;
 }
 
+bool ActionManager::hasRunningActions() const {
+    return std::any_of(elements_.begin(), elements_.end(), [](const std::unique_ptr<Element>& e) {
+        return !e->dead && !e->paused &&
+               std::any_of(e->actions.begin(), e->actions.end(), [](const Action* a) { return a != nullptr; });
+    });
+}
+
 void ActionManager::pauseTarget(Node* target) {
     if (Element* e = find(target)) e->paused = true;
 }

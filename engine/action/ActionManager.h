@@ -27,6 +27,8 @@ public:
 
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    // Whether any unpaused target has an action left: the host keeps frames coming while so.
+    bool hasRunningActions() const;
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);

@@ -177,4 +177,15 @@ void Scheduler::update(float dt) {
     sweep();
 }
 
+double Scheduler::secondsToNextTimer() const {
+    double next = -1;
+    for (const auto& t : timers_) {
+        if (t->dead || isTargetPaused(t->target)) continue;
+        if (!t->delaying && t->interval <= 0) continue;
+        const double due = std::max(0.0, (t->delaying ? t->delay : t->interval) - t->elapsed);
+        if (next < 0 || due < next) next = due;
+    }
+    return next;
+}
+
 }  // namespace engine

@@ -45,6 +45,11 @@ public:
     // included, is safe from inside a callback; what is scheduled during a frame starts next frame.
     void update(float dt);
 
+    // Seconds until the earliest interval selector is due (0 when one is overdue), negative when
+    // none waits. Every-frame updates and zero-interval selectors do not count: a host that
+    // sleeps while nothing moves still calls them, only less often.
+    double secondsToNextTimer() const;
+
 private:
     struct Update;
     struct Timer;

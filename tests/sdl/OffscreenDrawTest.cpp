@@ -203,7 +203,7 @@ TEST_F(OffscreenTest, LaterAndHigherZChildrenDrawOnTop) {
 
 TEST_F(OffscreenTest, ScreenshotIsADesignSizedPng) {
     tree->addChild(LayerColor::create({0, 0, 255, 255}, 100, 100));
-    const std::string path = (std::filesystem::temp_directory_path() / "sdl_draw_test_shot.png").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("sdl_draw_test_shot_" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_TRUE(renderToPng(*tree, path));
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_TRUE(shot);
