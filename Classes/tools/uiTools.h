@@ -2,6 +2,13 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
+#include <string>
+
+namespace engine {
+class ActionTimeline;
+class Node;
+}  // namespace engine
 
 // A local date and time of day; month 1..12 and the full year.
 struct MyDate {
@@ -25,4 +32,18 @@ class uiTools {
     // Day number of the date, 1 January of year 1 being day 0 (Gregorian calendar throughout).
     // Hour and minute are ignored.
     static int GetAbsDays(MyDate date);
+
+    // Dialog open effect: scale from 0.3 to 1 with a bounce, then the callback if any.
+    static void uiOpenEffect(engine::Node* node, const std::function<void(engine::Node*)>& callback,
+                             float duration);
+    // Dialog close effect: shrink to nothing, then the (required) callback.
+    static void uiExitEffect(engine::Node* node, const std::function<void(engine::Node*)>& callback);
+    // Runs the file's timeline on the node from frame 0, looping or once.
+    static engine::ActionTimeline* playTimeLineAni(engine::Node* node, const std::string& file,
+                                                   bool loop);
+    // Runs the file's timeline on the node stopped at still state n (frame 5 n).
+    static engine::ActionTimeline* playTimeLineAni(engine::Node* node, const std::string& file,
+                                                   int n);
+    // Re-parents without stopping the node's actions, centred in the new parent.
+    static void moveNodeToNodeChild(engine::Node* node, engine::Node* newParent, int zOrder);
 };

@@ -1,0 +1,24 @@
+// The game's application object: launch settings, the one-second clock and the app's
+// background and foreground transitions.
+#pragma once
+
+#include "engine/core/Application.h"
+
+class GameApplication : public engine::Application {
+public:
+    ~GameApplication() override;
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // Starts the once-a-second counters: a detached thread on real time, a listener of the
+    // clock seam on virtual time (so headless scripts stay deterministic).
+    static void CreateTimeThread();
+    // One second of the clock: the countdown stops at 0, the background counter grows.
+    static void tickClockCounters();
+
+private:
+    [[noreturn]] static void TimeThread();
+};

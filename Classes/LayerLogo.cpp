@@ -1,0 +1,77 @@
+#include "LayerLogo.h"
+
+#include "LayerDailyTop.h"
+#include "MusicHelper.h"
+#include "VandorSDK/VandorSDK.h"
+#include "engine/core/Director.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/ui/Button.h"
+#include "tools/uiData.h"
+#include "tools/uiRms.h"
+#include "tools/uiTools.h"
+
+engine::Scene* LayerLogo::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(LayerLogo::create());
+    return scene;
+}
+
+bool LayerLogo::init() {
+    if (!LayerBase::init()) return false;
+    setName("LayerLogo");
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
+    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+
+    rootNode = engine::CSLoader::createNode("Scene6_main.csb");
+    addChild(rootNode);
+    auto* play = rootNode->getChildByName("Panel_m")->getChildByName<engine::Button*>("Button_play");
+    play->addTouchEventListener(
+        [this](engine::Ref* sender, engine::Widget::TouchEventType type) {
+            menuPlayCallback(sender, type);
+        });
+
+    titleTimeline = engine::CSLoader::createTimeline("Scene6_main.csb");
+    rootNode->runAction(titleTimeline);
+    titleTimeline->setLastFrameCallFunc([this] { EndOfAction(); });
+    titleTimeline->play("animation0", false);
+    scheduleUpdate();
+    return true;
+}
+
+void LayerLogo::update(float) {
+    if (++frameCount != 1) return;
+    MusicHelper::shared()->loadCOMMONEffect();
+    MusicHelper::shared()->playMusic("music/bgm.ogg", true);
+}
+
+void LayerLogo::EndOfAction() {
+    titleTimeline->clearLastFrameCallFunc();
+    titleTimeline->play("animation1", true);
+}
+
+void LayerLogo::onKeyReleased(int keyCode, engine::Event*) {
+    if (keyCode == engine::kKeyCodeBack) VandorSDK::onQuit();
+}
+
+void LayerLogo::menuPlayCallback(engine::Ref*, engine::Widget::TouchEventType type) {
+    using Type = engine::Widget::TouchEventType;
+    if (type == Type::BEGAN) {
+        MusicHelper::shared()->playEffect("sound/click.mp3", false);
+    } else if (type == Type::ENDED) {
+        uiData::getInstance();
+        checkIsFirtLogin();
+    }
+}
+
+void LayerLogo::checkIsFirtLogin() {
+    const int today = uiTools::GetAbsDays(uiTools::getcurrTime());
+    uiData::getInstance();
+    // Strictly later only: a clock set back never resets the day or rewinds lastAllDays.
+    if (today > uiData::lastAllDays) {
+        uiData::dailyTopScore = 0;
+        uiData::lastAllDays = today;
+        LayerDailyTop::initDailyTopInfo();
+        uiRms::writeRMS();
+    }
+}
