@@ -3,4 +3,6 @@
 
 #include "table/TableFigures.h"
 
-int MoveStepData::earnedScore() const { return table::pointsForMoveTo(toPile); }
+int MoveStepData::earnedScore() const {
+    return table::pointsForMoveTo(toPile);
+}

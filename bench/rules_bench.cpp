@@ -39,7 +39,9 @@ void BM_NewDeal(benchmark::State& state) {
 BENCHMARK(BM_NewDeal);
 
 // A king's run of three carried back and forth between two empty tableau piles.
-TableState shuttleTable() { return *parseTable("0: K0 Q1 J0 4: #50 62 12: #A0"); }
+TableState shuttleTable() {
+    return *parseTable("0: K0 Q1 J0 4: #50 62 12: #A0");
+}
 
 void BM_Move(benchmark::State& state) {
     TableState t = shuttleTable();

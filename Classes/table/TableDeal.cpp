@@ -36,7 +36,8 @@ constexpr int TOP_POSITIONS[] = {51, 44, 38, 33, 29, 26, 24};
 constexpr int FIRST_DEALT = DECK_SIZE - 28;
 
 bool isTopPosition(int l) {
-    return std::find(std::begin(TOP_POSITIONS), std::end(TOP_POSITIONS), l) != std::end(TOP_POSITIONS);
+    return std::find(std::begin(TOP_POSITIONS), std::end(TOP_POSITIONS), l) !=
+           std::end(TOP_POSITIONS);
 }
 
 }  // namespace

@@ -11,11 +11,17 @@ int pointsForMoveTo(int pile) {
     return 0;
 }
 
-bool clockRuns(const TableState& t) { return t.steps > 0 && !t.isGameOver; }
+bool clockRuns(const TableState& t) {
+    return t.steps > 0 && !t.isGameOver;
+}
 
-std::string scoreText(int score) { return std::to_string(score); }
+std::string scoreText(int score) {
+    return std::to_string(score);
+}
 
-std::string stepText(int steps) { return std::to_string(steps); }
+std::string stepText(int steps) {
+    return std::to_string(steps);
+}
 
 std::string timeText(float seconds) {
     const int t = seconds > 0 ? static_cast<int>(seconds) : 0;

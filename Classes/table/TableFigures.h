@@ -17,14 +17,21 @@ int pointsForMoveTo(int pile);
 // The clock starts with the first counted step and stops at the win.
 bool clockRuns(const TableState& t);
 
-std::string scoreText(int score);      // "%d"
+std::string scoreText(int score);     // "%d"
 std::string timeText(float seconds);  // "%02d/%02d", minutes uncapped
-std::string stepText(int steps);       // "%d"
+std::string stepText(int steps);      // "%d"
 
 // Six ints per record: won, played, best time (whole seconds), fewest moves, best score, win
 // rate in percent. For time and moves 0 means no record yet.
-enum StatIndex { STAT_WON = 0, STAT_PLAYED, STAT_BEST_TIME, STAT_FEWEST_MOVES, STAT_BEST_SCORE,
-                 STAT_WIN_RATE, STAT_COUNT };
+enum StatIndex {
+    STAT_WON = 0,
+    STAT_PLAYED,
+    STAT_BEST_TIME,
+    STAT_FEWEST_MOVES,
+    STAT_BEST_SCORE,
+    STAT_WIN_RATE,
+    STAT_COUNT
+};
 struct StatRecords {
     std::span<int, STAT_COUNT> all;
     std::span<int, STAT_COUNT> oneCard;

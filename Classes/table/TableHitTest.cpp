@@ -30,13 +30,12 @@ bool landsOn(const TableState& t, int to, PokerData bottom, int count, engine::V
 
 }  // namespace
 
-int dropDestination(const TableState& t, Pick pick, engine::Vec2 bottomAt,
-                    const PileSpots& listXY, const PositionOf& positionOf) {
+int dropDestination(const TableState& t, Pick pick, engine::Vec2 bottomAt, const PileSpots& listXY,
+                    const PositionOf& positionOf) {
     const Pile& from = t.piles[pick.fromPile];
     const PokerData bottom = from[from.size() - pick.count].card;
     for (int p = TABLEAU_FIRST; p <= TABLEAU_LAST; ++p) {
-        if (p != pick.fromPile &&
-            landsOn(t, p, bottom, pick.count, bottomAt, listXY, positionOf)) {
+        if (p != pick.fromPile && landsOn(t, p, bottom, pick.count, bottomAt, listXY, positionOf)) {
             return p;
         }
     }

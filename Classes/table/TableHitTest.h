@@ -22,7 +22,7 @@ std::optional<Pick> findPick(const TableState& t, engine::Vec2 touch, const Posi
 // The pile a dragged pick lands on, its bottom card centred at `bottomAt`: the first accepting
 // tableau pile whose top card (or empty slot) the bottom card overlaps, then, for a single card,
 // the first such foundation. Lower pile numbers win when the drop overlaps two. -1 when none.
-int dropDestination(const TableState& t, Pick pick, engine::Vec2 bottomAt,
-                    const PileSpots& listXY, const PositionOf& positionOf);
+int dropDestination(const TableState& t, Pick pick, engine::Vec2 bottomAt, const PileSpots& listXY,
+                    const PositionOf& positionOf);
 
 }  // namespace table

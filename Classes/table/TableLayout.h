@@ -15,19 +15,19 @@ constexpr int WASTE_FAN = 30;  // the waste's top three open to the left
 // Pile centres (x, y) of the first card, for the normal and the left-handed table. The
 // left-handed one mirrors x as 720 - x, except the waste, which stands at 255.
 using PileSpots = int[13][2];
-constexpr PileSpots LIST_XY_RIGHT = {{55, 940},   {156, 940},  {257, 940}, {358, 940}, {459, 940},
-                                     {560, 940},  {661, 940},  {60, 1100}, {160, 1100},
-                                     {260, 1100}, {360, 1100}, {555, 1100}, {660, 1100}};
-constexpr PileSpots LIST_XY_LEFT = {{665, 940},  {564, 940},  {463, 940}, {362, 940}, {261, 940},
-                                    {160, 940},  {59, 940},   {660, 1100}, {560, 1100},
-                                    {460, 1100}, {360, 1100}, {255, 1100}, {60, 1100}};
+constexpr PileSpots LIST_XY_RIGHT = {{55, 940},   {156, 940},  {257, 940}, {358, 940},  {459, 940},
+                                     {560, 940},  {661, 940},  {60, 1100}, {160, 1100}, {260, 1100},
+                                     {360, 1100}, {555, 1100}, {660, 1100}};
+constexpr PileSpots LIST_XY_LEFT = {{665, 940},  {564, 940},  {463, 940},  {362, 940},  {261, 940},
+                                    {160, 940},  {59, 940},   {660, 1100}, {560, 1100}, {460, 1100},
+                                    {360, 1100}, {255, 1100}, {60, 1100}};
 
 // Seconds.
-constexpr float MOVE_TIME = 0.1f;          // a player's move, a refused drop, an undo
-constexpr float COLLECT_TIME = 0.08f;      // one auto-collected card
-constexpr float WASTE_FAN_TIME = 0.05f;    // re-fanning the waste
-constexpr float DEAL_STEP_TIME = 0.05f;    // between dealt cards, and each one's flight
-constexpr float SHAKE_TIME = 0.05f;        // a refused tap
+constexpr float MOVE_TIME = 0.1f;        // a player's move, a refused drop, an undo
+constexpr float COLLECT_TIME = 0.08f;    // one auto-collected card
+constexpr float WASTE_FAN_TIME = 0.05f;  // re-fanning the waste
+constexpr float DEAL_STEP_TIME = 0.05f;  // between dealt cards, and each one's flight
+constexpr float SHAKE_TIME = 0.05f;      // a refused tap
 
 inline engine::Vec2 spot(const PileSpots& listXY, int pile) {
     return {static_cast<float>(listXY[pile][0]), static_cast<float>(listXY[pile][1])};

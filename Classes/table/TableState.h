@@ -21,11 +21,15 @@ constexpr int DECK_SIZE = 52;
 constexpr int DRAWS_AT_DEAL = 24;
 constexpr int PASSES_AT_DEAL = 3;
 
-constexpr bool isTableau(int pile) { return pile >= TABLEAU_FIRST && pile <= TABLEAU_LAST; }
+constexpr bool isTableau(int pile) {
+    return pile >= TABLEAU_FIRST && pile <= TABLEAU_LAST;
+}
 constexpr bool isFoundation(int pile) {
     return pile >= FOUNDATION_FIRST && pile <= FOUNDATION_LAST;
 }
-constexpr bool isPile(int pile) { return pile >= 0 && pile < PILE_COUNT; }
+constexpr bool isPile(int pile) {
+    return pile >= 0 && pile < PILE_COUNT;
+}
 
 struct TableCard {
     PokerData card;
@@ -54,9 +58,9 @@ struct TableState {
     int steps = 0;
     int drawsLeft = DRAWS_AT_DEAL;
     int passesLeft = PASSES_AT_DEAL;
-    bool isGameOver = false;               // all 52 cards are on the foundations
-    std::vector<MoveStepData> moveSteps;   // oldest first
-    std::vector<PokerData> dealRecord;     // the 52 cards in stock order, for a replay
+    bool isGameOver = false;              // all 52 cards are on the foundations
+    std::vector<MoveStepData> moveSteps;  // oldest first
+    std::vector<PokerData> dealRecord;    // the 52 cards in stock order, for a replay
 
     bool operator==(const TableState&) const = default;
 };

@@ -8,10 +8,14 @@ namespace table {
 
 Outcome apply(TableState& t, const Step& step, PlayRules rules) {
     switch (step.kind) {
-        case StepKind::Move: return steps::applyMove(t, step.fromPile, step.toPile, step.count);
-        case StepKind::Stock: return steps::applyStock(t, rules);
-        case StepKind::Undo: return steps::applyUndo(t, rules);
-        case StepKind::Collect: return steps::applyCollect(t);
+        case StepKind::Move:
+            return steps::applyMove(t, step.fromPile, step.toPile, step.count);
+        case StepKind::Stock:
+            return steps::applyStock(t, rules);
+        case StepKind::Undo:
+            return steps::applyUndo(t, rules);
+        case StepKind::Collect:
+            return steps::applyCollect(t);
     }
     return {};
 }

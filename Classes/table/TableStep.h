@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Types.h"
@@ -56,13 +57,13 @@ enum class OnLanding {
 // One thing seen of one card. A card may have several, to be started in order.
 struct Motion {
     PokerData card;
-    int pile = 0;   // where the card lies after the step
+    int pile = 0;  // where the card lies after the step
     int index = 0;
     std::optional<Target> to;  // none: the card does not move
     float delay = 0;           // seconds before the flight starts
     float duration = 0;        // 0: placed at once
     ZOrder z = ZOrder::Keep;
-    Flip flip = Flip::None;    // Open and Close start with the step
+    Flip flip = Flip::None;  // Open and Close start with the step
     OnLanding landing = OnLanding::Nothing;
 
     bool operator==(const Motion&) const = default;
@@ -71,7 +72,7 @@ struct Motion {
 struct Outcome {
     bool accepted = false;  // false: the table is unchanged (a refused move shakes or slides back)
     std::vector<Motion> motions;
-    std::vector<const char*> sounds;  // effects to play now, in order
+    std::vector<std::string_view> sounds;  // effects to play now, in order (see below)
     int landingEffectPile = -1;       // a card landed on this foundation: show the effect there
     bool locksTouch = false;          // no new pick until a card lands with RecoverZorder
     bool stockButtonChanged = false;  // show stockButtonImage again
@@ -80,10 +81,10 @@ struct Outcome {
     bool stopCollecting = false;      // auto-collect has nothing more to do
 };
 
-// The sound effects steps ask for.
-constexpr const char* SOUND_MOVE = "music/pai_03_move.ogg";
-constexpr const char* SOUND_LAND = "music/cardaland.mp3";
-constexpr const char* SOUND_DEAL = "music/fapai.ogg";
+// The sound effects steps ask for; each views a whole literal, so data() ends in a NUL.
+constexpr std::string_view SOUND_MOVE = "music/pai_03_move.ogg";
+constexpr std::string_view SOUND_LAND = "music/cardaland.mp3";
+constexpr std::string_view SOUND_DEAL = "music/fapai.ogg";
 
 Outcome apply(TableState& t, const Step& step, PlayRules rules);
 

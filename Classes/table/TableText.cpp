@@ -39,11 +39,16 @@ bool parseFigure(std::string_view tok, TableState& t) {
     const std::optional<int> v = number(tok.substr(eq + 1));
     if (!v) return false;
     const std::string_view key = tok.substr(0, eq);
-    if (key == "score") t.score = *v;
-    else if (key == "steps") t.steps = *v;
-    else if (key == "draws") t.drawsLeft = *v;
-    else if (key == "passes") t.passesLeft = *v;
-    else return false;
+    if (key == "score")
+        t.score = *v;
+    else if (key == "steps")
+        t.steps = *v;
+    else if (key == "draws")
+        t.drawsLeft = *v;
+    else if (key == "passes")
+        t.passesLeft = *v;
+    else
+        return false;
     return true;
 }
 

@@ -10,7 +10,9 @@ namespace table::steps {
 
 namespace {
 
-int size(const Pile& p) { return static_cast<int>(p.size()); }
+int size(const Pile& p) {
+    return static_cast<int>(p.size());
+}
 
 // A record that does not describe the piles (which consistent play never leaves) is refused
 // rather than moving the wrong cards or reaching past the end of a pile.

@@ -100,10 +100,14 @@ TEST(TapDestination, SingleCardToFirstFoundationElseLowestTableauPile) {
         int expected;
     };
     const Case cases[] = {
-        {"lone king goes to the lowest empty pile", "0: K0 1: 51 2: 61 4: 71 5: 81 6: 91", {0, 1},
+        {"lone king goes to the lowest empty pile",
+         "0: K0 1: 51 2: 61 4: 71 5: 81 6: 91",
+         {0, 1},
          3},
-        {"king tapped again returns to the lowest empty pile", "3: K0 1: 51 2: 61 4: 71 5: 81 6: 91",
-         {3, 1}, 0},
+        {"king tapped again returns to the lowest empty pile",
+         "3: K0 1: 51 2: 61 4: 71 5: 81 6: 91",
+         {3, 1},
+         0},
         {"ace alone on a foundation hops to the next empty one", "7: A0", {7, 1}, 8},
         {"foundation before tableau", "0: 21 1: 30 7: A1", {0, 1}, 7},
         {"first accepting foundation wins", "0: A2", {0, 1}, 7},

@@ -32,7 +32,7 @@ TEST(CollectTick, TakesTheNextCardInFoundationTableauWasteStockOrder) {
         TableState t = tableOf(c.before);
         const Outcome out = apply(t, Step::collect(), DRAW_ONE);
         EXPECT_TRUE(out.accepted);
-        EXPECT_EQ(out.sounds, std::vector<const char*>{SOUND_MOVE});
+        EXPECT_EQ(out.sounds, std::vector<std::string_view>{SOUND_MOVE});
         EXPECT_EQ(printTable(t), textOf(c.after)) << "no score and no step either";
     }
 }
@@ -43,7 +43,7 @@ TEST(CollectTick, NothingToDoChangesNothingButStillSounds) {
     const TableState before = t;
     const Outcome out = apply(t, Step::collect(), DRAW_ONE);
     EXPECT_FALSE(out.accepted);
-    EXPECT_EQ(out.sounds, std::vector<const char*>{SOUND_MOVE});
+    EXPECT_EQ(out.sounds, std::vector<std::string_view>{SOUND_MOVE});
     EXPECT_EQ(t, before) << "an idle tick keeps the undo history";
 }
 

@@ -162,7 +162,7 @@ TEST(Deal, CardsFlyOneAfterAnotherAndTopsTurnUpOnLanding) {
     TableState t = tableFromDeal(newDealRecord());
     const Outcome out = dealCard(t);
     ASSERT_EQ(out.motions.size(), 28u);
-    EXPECT_EQ(out.sounds, std::vector<const char*>{SOUND_DEAL});
+    EXPECT_EQ(out.sounds, std::vector<std::string_view>{SOUND_DEAL});
     const Motion& last = out.motions.back();  // pile 6's top, the 28th card
     EXPECT_EQ(last.pile, 6);
     EXPECT_EQ(last.index, 6);

@@ -66,8 +66,8 @@ TEST(TableText, PrintsAndParsesBack) {
 }
 
 TEST(TableText, MalformedTextIsRefused) {
-    for (const char* bad : {"K2", "0: K4", "0: X1", "0: #K", "13: A0", "0: A0 score=x", "0: A0 pts=3",
-                            "-1: A0"}) {
+    for (const char* bad :
+         {"K2", "0: K4", "0: X1", "0: #K", "13: A0", "0: A0 score=x", "0: A0 pts=3", "-1: A0"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(parseTable(bad).has_value());
     }

@@ -22,9 +22,9 @@ TEST(CardGeometry, RectangleEdgesCountForTouchesAndCollisions) {
         bool hits;
     };
     const Case touches[] = {
-        {"centre", {100, 200}, true},          {"left edge", {51, 200}, true},
-        {"right edge", {149, 200}, true},      {"bottom edge", {100, 132}, true},
-        {"top edge", {100, 269}, true},        {"just left", {50.9f, 200}, false},
+        {"centre", {100, 200}, true},         {"left edge", {51, 200}, true},
+        {"right edge", {149, 200}, true},     {"bottom edge", {100, 132}, true},
+        {"top edge", {100, 269}, true},       {"just left", {50.9f, 200}, false},
         {"just above", {100, 269.1f}, false},
     };
     for (const Case& t : touches) {
@@ -86,8 +86,7 @@ TEST(DropDestination, LowestOverlappedAcceptingPileTableauBeforeFoundations) {
         {"neither accepts", "2: 80 3: 82 5: 70 61 50", {5, 3}, between2and3, -1},
         {"run onto a foundation is refused", "5: 30 21 7: 20", {5, 2}, {60, 1100}, -1},
         {"single card onto its foundation", "5: 30 7: 20", {5, 1}, {60, 1100}, 7},
-        {"tableau before foundation when both overlap", "0: 41 5: 30 7: 20", {5, 1},
-         {57, 1020}, 0},
+        {"tableau before foundation when both overlap", "0: 41 5: 30 7: 20", {5, 1}, {57, 1020}, 0},
         {"touching the top card's bottom edge", "3: 83 5: 72", {5, 1}, {358, 803}, 3},
         {"half a pixel below it", "3: 83 5: 72", {5, 1}, {358, 802.5f}, -1},
         {"king onto an empty slot", "5: #30 K1", {5, 1}, {300, 900}, 2},

@@ -14,8 +14,12 @@
 
 namespace table {
 // Failures show tables in their text form.
-inline void PrintTo(const TableState& t, std::ostream* os) { *os << "\n" << printTable(t); }
-inline std::ostream& operator<<(std::ostream& os, const TableState& t) { return os << printTable(t); }
+inline void PrintTo(const TableState& t, std::ostream* os) {
+    *os << "\n" << printTable(t);
+}
+inline std::ostream& operator<<(std::ostream& os, const TableState& t) {
+    return os << printTable(t);
+}
 }  // namespace table
 
 namespace rulestest {
@@ -34,7 +38,9 @@ inline TableState tableOf(const std::string& text) {
 }
 
 // Normalised text of a table given as text, for comparing with printTable of a result.
-inline std::string textOf(const std::string& text) { return printTable(tableOf(text)); }
+inline std::string textOf(const std::string& text) {
+    return printTable(tableOf(text));
+}
 
 inline TableState seededDeal(long seed) {
     srand48(seed);
@@ -43,6 +49,8 @@ inline TableState seededDeal(long seed) {
     return t;
 }
 
-inline PokerData card(const char* text) { return parseCard(text).value().card; }
+inline PokerData card(const char* text) {
+    return parseCard(text).value().card;
+}
 
 }  // namespace rulestest
