@@ -122,11 +122,13 @@ TEST_F(Scheduling, UpdatesRunByPriorityThenRegistrationBeforeIntervalSelectors) 
 
 TEST_F(Scheduling, NodeScheduledBeforeItEntersTheSceneWaitsForIt) {
     Node* outside = Node::create();
+    outside->retain();
     int fired = 0;
     outside->schedule([&](float) { ++fired; }, "tick");
     frames(2);
     EXPECT_EQ(fired, 0);
     scene->addChild(outside);
+    outside->release();
     frames(2);
     EXPECT_EQ(fired, 2);
 }
