@@ -1,0 +1,77 @@
+#include "host/HostSetup.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+namespace host {
+namespace {
+
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// mkdir -p, private to the user: the folder holds the player's records.
+bool makeDirectories(const std::string& path, std::string& error) {
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string prefix = path.substr(0, slash);
+        if (!prefix.empty() && !isDirectory(prefix) && ::mkdir(prefix.c_str(), 0700) != 0 &&
+            errno != EEXIST) {
+            error = "cannot create " + prefix + ": " + std::strerror(errno);
+            return false;
+        }
+        if (slash == std::string::npos) return true;
+    }
+}
+
+std::string executableDir() {
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) return ".";
+    std::string path(buffer, static_cast<size_t>(length));
+    return path.substr(0, path.rfind('/'));
+}
+
+}  // namespace
+
+void seedRandom(const CommandLine& options) {
+    if (options.seed) {
+        srand48(*options.seed);
+        return;
+    }
+    std::random_device device;
+    srand48((static_cast<long>(device()) << 16) ^ static_cast<long>(device()));
+}
+
+std::string findResourceRoot() {
+    const std::string bin = executableDir();
+    const std::string parent = bin.substr(0, bin.rfind('/'));
+    if (isDirectory(parent + "/res")) return parent;  // the build tree: build/<preset>/app/
+    return parent + "/share/klondike";                // installed: <prefix>/bin/
+}
+
+std::string prepareDataDir(const CommandLine& options, std::string& error) {
+    std::string dir = options.dataDir;
+    if (dir.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && xdg[0] == '/') {
+            dir = std::string(xdg) + "/klondike";
+        } else if (home && home[0] == '/') {
+            dir = std::string(home) + "/.local/share/klondike";
+        } else {
+            error = "no save folder: set HOME or pass --data-dir";
+            return "";
+        }
+    }
+    if (!makeDirectories(dir, error)) return "";
+    return dir;
+}
+
+}  // namespace host

@@ -1,0 +1,19 @@
+// Launch steps shared by the desktop game and the headless runner: seed, clock, resource root
+// and save folder, decided from the command line before the game starts.
+#pragma once
+
+#include <string>
+
+#include "host/CommandLine.h"
+
+namespace host {
+
+// srand48 with the given seed, or with one from the system's random device.
+void seedRandom(const CommandLine& options);
+// Where the resources are: the build tree (next to app/) or the install prefix's share folder.
+std::string findResourceRoot();
+// The save folder: --data-dir, else $XDG_DATA_HOME/klondike, else ~/.local/share/klondike;
+// created when missing. "" with a message in `error` when it cannot be made.
+std::string prepareDataDir(const CommandLine& options, std::string& error);
+
+}  // namespace host

@@ -1,0 +1,3 @@
+#include "host/TableDump.h"
+
+nlohmann::json tableDump(engine::Scene*) { return nullptr; }

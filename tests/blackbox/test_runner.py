@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Black-box tests of the headless runner: scripts in, dumps, exit codes and save bytes out."""
+import datetime
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+KLONDIKE = None  # set from the command line
+
+
+def abs_days(y, m, d):
+    return datetime.date(y, m, d).toordinal() - 1  # 1 January of year 1 is day 0
+
+
+class Run:
+    def __init__(self, script, data_dir, now="2025-12-20 10:00:00", seed=1, expect=0):
+        args = [KLONDIKE, "--headless", "--script", "-", "--data-dir", data_dir,
+                "--seed", str(seed), "--now", now]
+        proc = subprocess.run(args, input=script, capture_output=True, text=True, timeout=120)
+        self.code, self.stderr = proc.returncode, proc.stderr
+        self.dumps = [json.loads(line) for line in proc.stdout.splitlines() if line.strip()]
+        if proc.returncode != expect:
+            raise AssertionError(f"exit {proc.returncode}, wanted {expect}: {proc.stderr}")
+
+
+class TitleAndPlay(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.data = self.dir.name
+        self.save = os.path.join(self.data, "engine_poker_rms_db")
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def test_title_starts_music_on_its_first_frame_and_writes_nothing(self):
+        run = Run("dump\nframes 1\ndump\nframes 30\ndump\n", self.data)
+        first, second, third = run.dumps
+        self.assertEqual(first["scene"], "LayerLogo")
+        self.assertEqual(first["layers"], ["LayerLogo"])
+        self.assertIsNone(first["audio"]["music"])
+        self.assertEqual(second["audio"]["music"], "music/bgm.ogg")
+        self.assertEqual(third["audio"]["music"], "music/bgm.ogg")
+        self.assertEqual(first["sdk"], [])
+        self.assertFalse(os.path.exists(self.save))
+
+    def test_fresh_install_play_runs_the_day_change_and_saves_once(self):
+        run = Run("frames 2\npress Button_play\nframes 2\ndump\n", self.data)
+        data = run.dumps[-1]["data"]
+        self.assertEqual(data["lastAllDays"], abs_days(2025, 12, 20))
+        self.assertEqual(data["C_OnOff"], [True, True, False, False, False, False, True])
+        self.assertEqual(data["dailyTopScore"], 0)
+        self.assertEqual(len(data["scoreDailyTop"]), 10)
+        self.assertEqual(os.listdir(self.data), ["engine_poker_rms_db"])
+        self.assertIn("sound/click.mp3", run.dumps[-1]["audio"]["effects"])
+
+    def test_same_day_writes_nothing_and_next_day_rewrites(self):
+        Run("frames 1\npress Button_play\n", self.data)
+        first = open(self.save, "rb").read()
+        stamp = os.stat(self.save).st_mtime_ns
+        Run("frames 1\npress Button_play\n", self.data, now="2025-12-20 23:59:00", seed=9)
+        self.assertEqual(os.stat(self.save).st_mtime_ns, stamp)
+        Run("frames 1\npress Button_play\n", self.data, now="2025-12-19 12:00:00", seed=9)
+        self.assertEqual(open(self.save, "rb").read(), first, "a clock set back must not reset")
+        run = Run("frames 1\npress Button_play\ndump\n", self.data, now="2025-12-21 00:00:01",
+                  seed=9)
+        self.assertEqual(run.dumps[-1]["data"]["lastAllDays"], abs_days(2025, 12, 21))
+        self.assertNotEqual(open(self.save, "rb").read(), first)
+
+    def test_back_key_asks_the_sdk_to_quit_and_the_title_stays(self):
+        run = Run("frames 1\nkey 6\ndump\nkey 5\ndump\n", self.data)
+        self.assertEqual(run.dumps[0]["sdk"], ["onQuit"])
+        self.assertEqual(run.dumps[1]["sdk"], ["onQuit"])
+        self.assertEqual(run.dumps[1]["scene"], "LayerLogo")
+
+    def test_background_pauses_music_and_foreground_resumes_it(self):
+        run = Run("frames 1\nbackground\nwait 2\ndump\nforeground\nframes 1\ndump\n", self.data)
+        self.assertTrue(run.dumps[0]["audio"]["musicPaused"])
+        self.assertFalse(run.dumps[1]["audio"]["musicPaused"])
+
+    def test_interactive_script_answers_each_dump_as_it_arrives(self):
+        args = [KLONDIKE, "--headless", "--script", "-", "--data-dir", self.data, "--seed", "1"]
+        proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        proc.stdin.write("frames 1\ndump\n")
+        proc.stdin.flush()
+        self.assertEqual(json.loads(proc.stdout.readline())["scene"], "LayerLogo")
+        proc.stdin.write("quit\n")
+        proc.stdin.flush()
+        self.assertEqual(proc.wait(timeout=60), 0)
+
+
+class Errors(unittest.TestCase):
+    def test_bad_lines_stop_with_exit_2_naming_the_line(self):
+        cases = [
+            ("frames 1\njump 3\n", "line 2: unknown command"),
+            ("tap 1\n", "line 1: wrong number of arguments"),
+            ("frames 1\n\n# c\npress Nothing_here\n", "line 4: no visible widget named"),
+        ]
+        with tempfile.TemporaryDirectory() as data:
+            for script, message in cases:
+                with self.subTest(script=script):
+                    run = Run(script, data, expect=2)
+                    self.assertIn(message, run.stderr)
+
+    def test_bad_command_line_and_missing_script_exit_2(self):
+        for args in (["--bogus"], ["--headless"], ["--headless", "--script", "/nonexistent"]):
+            with self.subTest(args=args):
+                proc = subprocess.run([KLONDIKE] + args, capture_output=True, text=True)
+                self.assertEqual(proc.returncode, 2)
+                self.assertTrue(proc.stderr.startswith("klondike: "))
+
+
+if __name__ == "__main__":
+    KLONDIKE = sys.argv.pop(1)
+    unittest.main(verbosity=2)
