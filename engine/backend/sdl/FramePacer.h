@@ -10,6 +10,10 @@ public:
     explicit FramePacer(double frameInterval = 1.0 / 60, double idleCap = 1.0)
         : interval_(frameInterval), idleCap_(idleCap) {}
 
+    // Forgets the last frame: after the background, the first frame covers one slot, not the
+    // time spent away (the game clock stands still while the app is away).
+    void restart() { lastFrame_ = -1; }
+
     // Records a frame run at `now` (seconds) and answers the time it covers.
     double frameRun(double now);
 

@@ -1,0 +1,225 @@
+// The SDL window, its events and the frame loop.
+#include "engine/backend/sdl/WindowHost.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "engine/action/ActionManager.h"
+#include "engine/backend/sdl/Screenshot.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
+#include "engine/ui/TextMetrics.h"
+
+namespace engine::sdl {
+namespace {
+
+double nowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+Director& director() { return *Director::getInstance(); }
+
+}  // namespace
+
+std::unique_ptr<WindowHost> WindowHost::open(const WindowConfig& config) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("sdl: cannot start video (%s)", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<WindowHost> host(new WindowHost(config));
+    host->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     config.width, config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!host->window_) {
+        log("sdl: cannot open a window (%s)", SDL_GetError());
+        return nullptr;
+    }
+    host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!host->renderer_) host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!host->renderer_) {
+        log("sdl: cannot make a renderer (%s)", SDL_GetError());
+        return nullptr;
+    }
+    host->fonts_ = std::make_unique<FontCache>();
+    host->textures_ = std::make_unique<TextureCache>(host->renderer_);
+    host->painter_ = std::make_unique<SdlRenderer>(host->renderer_, *host->textures_, *host->fonts_);
+    // Labels take the size their text really has in the fonts this window draws with.
+    TextCache& texts = host->painter_->texts();
+    setTextMeasure([&texts](std::string_view text, std::string_view font, float fontSize) {
+        return texts.measure(text, font, std::max(1, static_cast<int>(std::lround(fontSize))));
+    });
+    host->syncSizes();
+    SDL_StartTextInput();
+    return host;
+}
+
+WindowHost::~WindowHost() {
+    if (painter_) setTextMeasure(nullptr);
+    painter_.reset();
+    textures_.reset();
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string WindowHost::rendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
+}
+
+void WindowHost::syncSizes() {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    // Mouse positions come in window coordinates; drawing goes to output pixels, which differ
+    // on high-density screens.
+    director().setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    painter_->setOutput({static_cast<float>(w), static_cast<float>(h)}, director().getWinSize());
+    Director::setNeedsRedraw();
+}
+
+void WindowHost::setBackground(bool background) {
+    if (background == background_) return;
+    background_ = background;
+    touching_ = false;
+    const auto& notify = background ? config_.enterBackground : config_.enterForeground;
+    if (notify) notify();
+    if (!background) {
+        pacer_.restart();
+        Director::setNeedsRedraw();
+    }
+}
+
+void WindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            setBackground(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            setBackground(false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            syncSizes();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            Director::setNeedsRedraw();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            quitting_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    EventDispatcher& events = director().getEventDispatcher();
+    if (event.type == SDL_KEYDOWN) {
+        if (event.repeat == 0 && key == SDLK_F12) writeScreenshot();
+        if (key == SDLK_BACKSPACE && events.hasTextInputReceiver()) events.dispatchTextInput("\b");
+        if (event.repeat == 0 && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) events.dispatchKeyPressed(kKeyCodeBack);
+        return;
+    }
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) events.dispatchKeyReleased(kKeyCodeBack);
+}
+
+void WindowHost::handleEvent(const SDL_Event& event) {
+    EventDispatcher& events = director().getEventDispatcher();
+    const auto point = [](int x, int y) {
+        return director().convertToDesign({static_cast<float>(x), static_cast<float>(y)});
+    };
+    busy_ = true;
+    switch (event.type) {
+        case SDL_QUIT:
+            quitting_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT || touching_) break;
+            touching_ = true;
+            events.dispatchTouchBegan(point(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (touching_) events.dispatchTouchMoved(point(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !touching_) break;
+            touching_ = false;
+            events.dispatchTouchEnded(point(event.button.x, event.button.y));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            if (events.hasTextInputReceiver()) events.dispatchTextInput(event.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::drawNow() {
+    painter_->beginFrame({0, 0, 0, 255});
+    director().render(*painter_);
+    painter_->endFrame();
+    SDL_RenderPresent(renderer_);
+    Director::clearRedraw();
+}
+
+bool WindowHost::runFrame(float dt) {
+    director().mainLoop(dt);
+    const bool draw = Director::needsRedraw();
+    if (draw) drawNow();
+    busy_ = draw || director().getActionManager().hasRunningActions();
+    return draw;
+}
+
+void WindowHost::run() {
+    pacer_.restart();
+    while (!quitting_) {
+        // In the background the Director wants no frames: wait for the window to come back.
+        const bool animating = director().isAnimating();
+        const double wake = pacer_.nextFrameAt(busy_, director().getScheduler().secondsToNextTimer());
+        const double wait = animating ? wake - nowSeconds() : -1;
+        SDL_Event event;
+        if (!animating ? SDL_WaitEvent(&event) != 0
+                       : wait > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000))) != 0) {
+            handleEvent(event);
+        }
+        while (SDL_PollEvent(&event)) handleEvent(event);
+        if (quitting_ || !director().isAnimating()) continue;
+        const double now = nowSeconds();
+        if (busy_ ? now >= pacer_.nextFrameAt(true, -1) - 0.0005 : now >= wake - 0.0005) {
+            runFrame(static_cast<float>(pacer_.frameRun(now)));
+        }
+    }
+}
+
+void WindowHost::writeScreenshot() {
+    Scene* scene = director().getRunningScene();
+    if (config_.screenshotDir.empty() || !scene) return;
+    const std::tm local = Clock::localTime();
+    char name[64];
+    std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S", &local);
+    std::string path = config_.screenshotDir;
+    if (path.back() != '/') path += '/';
+    path += std::string(name) + "-" + std::to_string(++screenshots_) + ".png";
+    if (renderToPng(*scene, path)) log("screenshot written to %s", path.c_str());
+}
+
+}  // namespace engine::sdl

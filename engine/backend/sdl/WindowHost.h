@@ -1,0 +1,77 @@
+// The desktop window: SDL events to engine touches, keys and text, focus to background and
+// foreground, and the frame loop that draws only changed frames and sleeps while still.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/FontCache.h"
+#include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/TextureCache.h"
+
+namespace engine::sdl {
+
+struct WindowConfig {
+    std::string title;
+    int width = 405;
+    int height = 720;
+    // Where F12 writes its pictures; "" turns them off.
+    std::string screenshotDir;
+    std::function<void()> enterBackground;
+    std::function<void()> enterForeground;
+};
+
+class WindowHost {
+public:
+    // Null (after a log line) when no window or renderer can be made.
+    static std::unique_ptr<WindowHost> open(const WindowConfig& config);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Runs frames until the window is closed or quit() is called.
+    void run();
+    void quit() { quitting_ = true; }
+
+    // One event as the loop handles it, for tests that feed events in.
+    void handleEvent(const SDL_Event& event);
+    // One frame of `dt` seconds through the Director, drawn when anything changed; answers
+    // whether it drew. The loop calls it; benchmarks call it directly.
+    bool runFrame(float dt);
+    // Draws and presents the running scene whether or not it changed.
+    void drawNow();
+
+    SDL_Window* window() const { return window_; }
+    SdlRenderer& painter() { return *painter_; }
+    bool inBackground() const { return background_; }
+    // Name of the renderer SDL picked ("opengl", "software", ...).
+    std::string rendererName() const;
+
+private:
+    explicit WindowHost(WindowConfig config) : config_(std::move(config)) {}
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void setBackground(bool background);
+    void syncSizes();
+    void writeScreenshot();
+
+    WindowConfig config_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<SdlRenderer> painter_;
+    FramePacer pacer_;
+    bool quitting_ = false;
+    bool background_ = false;
+    bool touching_ = false;
+    // Input arrived, or the last frame drew: the next frame slot is needed.
+    bool busy_ = true;
+    int screenshots_ = 0;
+};
+
+}  // namespace engine::sdl

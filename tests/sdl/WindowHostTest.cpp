@@ -1,0 +1,179 @@
+// The window host under SDL's dummy video driver: mouse as the single touch in design points,
+// Esc as the back key, focus as background and foreground, typed text, F12, close, and frames
+// drawn only when something changed.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/WindowHost.h"
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListener.h"
+#include "engine/event/Touch.h"
+
+namespace {
+
+using engine::Director;
+using engine::Vec2;
+using engine::sdl::WindowHost;
+
+class WindowHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        Director::getInstance()->reset();
+        shots = std::filesystem::temp_directory_path() / ("sdl_window_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(shots);
+        engine::sdl::WindowConfig config;
+        config.title = "window test";
+        config.screenshotDir = shots.string();
+        config.enterBackground = [this] { lifecycle.push_back("background"); };
+        config.enterForeground = [this] { lifecycle.push_back("foreground"); };
+        host = WindowHost::open(config);
+        ASSERT_TRUE(host);
+        scene = engine::Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        listen();
+    }
+    void TearDown() override {
+        Director::getInstance()->reset();
+        host.reset();
+        std::filesystem::remove_all(shots);
+    }
+
+    void listen() {
+        auto* touches = engine::EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this](engine::Touch* t, engine::Event*) {
+            seen.push_back("began " + where(t->getLocation()));
+            return true;
+        };
+        touches->onTouchMoved = [this](engine::Touch* t, engine::Event*) { seen.push_back("moved " + where(t->getLocation())); };
+        touches->onTouchEnded = [this](engine::Touch* t, engine::Event*) { seen.push_back("ended " + where(t->getLocation())); };
+        events().addEventListenerWithSceneGraphPriority(touches, scene);
+        auto* keys = engine::EventListenerKeyboard::create();
+        keys->onKeyPressed = [this](int code, engine::Event*) { seen.push_back("pressed " + std::to_string(code)); };
+        keys->onKeyReleased = [this](int code, engine::Event*) { seen.push_back("released " + std::to_string(code)); };
+        events().addEventListenerWithSceneGraphPriority(keys, scene);
+    }
+    static engine::EventDispatcher& events() { return Director::getInstance()->getEventDispatcher(); }
+    static std::string where(Vec2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
+
+    void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = button;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        host->handleEvent(e);
+    }
+    void key(Uint32 type, SDL_Keycode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = code;
+        host->handleEvent(e);
+    }
+    void window(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(id);
+        host->handleEvent(e);
+    }
+
+    std::unique_ptr<WindowHost> host;
+    engine::Scene* scene = nullptr;
+    std::filesystem::path shots;
+    std::vector<std::string> seen;
+    std::vector<std::string> lifecycle;
+};
+
+TEST_F(WindowHostTest, LeftButtonIsTheSingleTouchInDesignPoints) {
+    mouse(SDL_MOUSEMOTION, 10, 10);                     // hovering is no touch
+    mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_RIGHT);  // nor is another button
+    mouse(SDL_MOUSEBUTTONDOWN, 0, 0);
+    mouse(SDL_MOUSEBUTTONDOWN, 5, 5);  // a second press while held starts nothing
+    mouse(SDL_MOUSEMOTION, 202, 360);
+    mouse(SDL_MOUSEBUTTONUP, 405, 720);
+    mouse(SDL_MOUSEBUTTONUP, 405, 720);
+    const std::vector<std::string> expected = {"began 0,1280", "moved 359,640", "ended 720,0"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(WindowHostTest, ResizedWindowStretchesEachAxisWithoutBorders) {
+    SDL_SetWindowSize(host->window(), 810, 720);
+    window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    mouse(SDL_MOUSEBUTTONDOWN, 405, 360);
+    mouse(SDL_MOUSEBUTTONUP, 810, 0);
+    const std::vector<std::string> expected = {"began 360,640", "ended 720,1280"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(WindowHostTest, EscapeArrivesAsTheBackKey) {
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_a);
+    const std::vector<std::string> expected = {"pressed 6", "released 6"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(WindowHostTest, FocusAndMinimiseAreBackgroundAndForegroundOnceEach) {
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(host->inBackground());
+    window(SDL_WINDOWEVENT_RESTORED);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    const std::vector<std::string> expected = {"background", "foreground"};
+    EXPECT_EQ(lifecycle, expected);
+}
+
+TEST_F(WindowHostTest, TypedTextAndBackspaceReachOnlyAFocusedField) {
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "Ann", sizeof typed.text.text);
+    host->handleEvent(typed);  // no field has the focus: dropped
+    std::string received;
+    events().setTextInputReceiver([&](const std::string& text) { received += text; });
+    host->handleEvent(typed);
+    key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    events().setTextInputReceiver(nullptr);
+    EXPECT_EQ(received, "Ann\b");
+}
+
+TEST_F(WindowHostTest, FramesAreDrawnOnlyWhenSomethingChanged) {
+    auto* layer = engine::LayerColor::create({0, 0, 255, 255}, 100, 100);
+    scene->addChild(layer);
+    EXPECT_TRUE(host->runFrame(1.0f / 60));
+    EXPECT_FALSE(host->runFrame(1.0f / 60));
+    layer->setPosition(10, 10);
+    EXPECT_TRUE(host->runFrame(1.0f / 60));
+    window(SDL_WINDOWEVENT_EXPOSED);
+    EXPECT_TRUE(host->runFrame(1.0f / 60));
+}
+
+TEST_F(WindowHostTest, F12WritesAPictureIntoTheGivenFolder) {
+    key(SDL_KEYDOWN, SDLK_F12);
+    std::vector<std::filesystem::path> written;
+    for (const auto& entry : std::filesystem::directory_iterator(shots)) written.push_back(entry.path());
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].extension(), ".png");
+}
+
+TEST_F(WindowHostTest, ClosingTheWindowEndsTheLoop) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    host->run();
+    SUCCEED();
+}
+
+}  // namespace
