@@ -19,8 +19,9 @@ void BM_FrameOf500MovingNodes(benchmark::State& state) {
         node->setPosition(static_cast<float>(i % 20) * 36, static_cast<float>(i / 20) * 51);
         scene->addChild(node);
         // Back and forth forever, so every frame of the run has 500 moves to step.
-        node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::MoveTo::create(0.5f, {360, 640}), engine::MoveTo::create(0.5f, node->getPosition()))));
+        node->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::MoveTo::create(0.5f, {360, 640}),
+                                     engine::MoveTo::create(0.5f, node->getPosition()))));
     }
     director->mainLoop(1.0f / 60);
     for (auto _ : state) director->mainLoop(1.0f / 60);

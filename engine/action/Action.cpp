@@ -13,7 +13,9 @@ void Action::startWithTarget(Node* target) {
     originalTarget_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 bool ActionInterval::initWithDuration(float duration) {
     duration_ = duration > 0 ? duration : 0;

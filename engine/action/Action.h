@@ -9,7 +9,7 @@ namespace engine {
 class Node;
 
 class Action : public Ref {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
 
     // A fresh copy, not yet started, marked for automatic release.
@@ -31,24 +31,24 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
-protected:
+  protected:
     Action() = default;
 
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
 
-private:
+  private:
     int tag_ = kInvalidTag;
 };
 
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return duration_; }
     void setDuration(float duration) { duration_ = duration; }
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override { return nullptr; }
 
-protected:
+  protected:
     float duration_ = 0;
 };
 
@@ -56,7 +56,7 @@ protected:
 // the action has reached progress 1 exactly; a zero duration reaches it in the first step.
 // Custom actions derive from it and override update(progress) (and startWithTarget/clone).
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     bool initWithDuration(float duration);
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override { return nullptr; }
@@ -66,20 +66,20 @@ public:
     void step(float dt) override;
     double getElapsed() const { return elapsed_; }
 
-private:
+  private:
     double elapsed_ = 0;
     bool done_ = false;
 };
 
 // Done in one step: update(1) on the first step.
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     ActionInstant* clone() const override = 0;
     void startWithTarget(Node* target) override;
     bool isDone() const override { return done_; }
     void step(float dt) override;
 
-private:
+  private:
     bool done_ = false;
 };
 

@@ -17,7 +17,9 @@ struct ActionManager::Element {
 };
 
 ActionManager::ActionManager() = default;
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
     auto it = index_.find(target);
@@ -120,7 +122,8 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
 bool ActionManager::hasRunningActions() const {
     return std::any_of(elements_.begin(), elements_.end(), [](const std::unique_ptr<Element>& e) {
         return !e->dead && !e->paused &&
-               std::any_of(e->actions.begin(), e->actions.end(), [](const Action* a) { return a != nullptr; });
+               std::any_of(e->actions.begin(), e->actions.end(),
+                           [](const Action* a) { return a != nullptr; });
     });
 }
 

@@ -12,7 +12,7 @@ class Action;
 class Node;
 
 class ActionManager {
-public:
+  public:
     ActionManager();
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
@@ -34,10 +34,11 @@ public:
     void resumeTarget(Node* target);
 
     // Steps every action of every unpaused target. Stopping or adding actions, removing nodes
-    // (the stepping one included) is safe from inside a step; new actions start stepping next frame.
+    // (the stepping one included) is safe from inside a step; new actions start stepping next
+    // frame.
     void update(float dt);
 
-private:
+  private:
     struct Element;
     Element* find(const Node* target) const;
     void sweep();

@@ -12,7 +12,8 @@ constexpr double kTimeSlack = 1e-6;
 
 std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<FiniteTimeAction*> kept;
-    std::copy_if(actions.begin(), actions.end(), std::back_inserter(kept), [](auto* a) { return a != nullptr; });
+    std::copy_if(actions.begin(), actions.end(), std::back_inserter(kept),
+                 [](auto* a) { return a != nullptr; });
     return kept;
 }
 
@@ -56,7 +57,9 @@ Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actio
     });
 }
 
-Sequence* Sequence::clone() const { return createWithVector(clones(actions_)); }
+Sequence* Sequence::clone() const {
+    return createWithVector(clones(actions_));
+}
 
 Sequence* Sequence::reverse() const {
     auto reversed = reversedAll(actions_, true);
@@ -111,7 +114,9 @@ Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
     });
 }
 
-Spawn* Spawn::clone() const { return createWithVector(clones(actions_)); }
+Spawn* Spawn::clone() const {
+    return createWithVector(clones(actions_));
+}
 
 Spawn* Spawn::reverse() const {
     auto reversed = reversedAll(actions_, false);
@@ -159,7 +164,9 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     });
 }
 
-Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
+Repeat* Repeat::clone() const {
+    return create(inner_->clone(), times_);
+}
 
 Repeat* Repeat::reverse() const {
     FiniteTimeAction* r = inner_->reverse();
@@ -203,7 +210,9 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     });
 }
 
-RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
+RepeatForever* RepeatForever::clone() const {
+    return create(inner_->clone());
+}
 
 RepeatForever* RepeatForever::reverse() const {
     ActionInterval* r = inner_->reverse();
@@ -243,7 +252,9 @@ TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
 
 TargetedAction::~TargetedAction() = default;
 
-TargetedAction* TargetedAction::clone() const { return create(forcedTarget_.get(), inner_->clone()); }
+TargetedAction* TargetedAction::clone() const {
+    return create(forcedTarget_.get(), inner_->clone());
+}
 
 void TargetedAction::startWithTarget(Node* runner) {
     ActionInterval::startWithTarget(runner);
@@ -255,6 +266,8 @@ void TargetedAction::stop() {
     ActionInterval::stop();
 }
 
-void TargetedAction::update(float progress) { inner_->update(progress); }
+void TargetedAction::update(float progress) {
+    inner_->update(progress);
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // One after another; every step reaches each finished action's end before the next starts, so
 // call-backs between moves run in order even when a frame spans several of them.
 class Sequence : public ActionInterval {
-public:
+  public:
     // Null entries are skipped, so a trailing nullptr is allowed.
     template <class... A>
     static Sequence* create(A... actions) {
@@ -25,7 +25,7 @@ public:
     void stop() override;
     void update(float progress) override;
 
-private:
+  private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<double> ends_;  // end time of each action
     std::size_t current_ = 0;
@@ -34,7 +34,7 @@ private:
 
 // All at once; lasts as long as the longest.
 class Spawn : public ActionInterval {
-public:
+  public:
     template <class... A>
     static Spawn* create(A... actions) {
         return createWithVector({static_cast<FiniteTimeAction*>(actions)...});
@@ -46,13 +46,13 @@ public:
     void stop() override;
     void update(float progress) override;
 
-private:
+  private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<bool> finished_;
 };
 
 class Repeat : public ActionInterval {
-public:
+  public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     Repeat* clone() const override;
     Repeat* reverse() const override;
@@ -60,14 +60,14 @@ public:
     void stop() override;
     void update(float progress) override;
 
-private:
+  private:
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 0;
     unsigned completed_ = 0;
 };
 
 class RepeatForever : public Action {
-public:
+  public:
     static RepeatForever* create(ActionInterval* action);
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
@@ -76,13 +76,13 @@ public:
     bool isDone() const override { return false; }
     void step(float dt) override;
 
-private:
+  private:
     RefPtr<ActionInterval> inner_;
 };
 
 // Runs `action` on `target` instead of the node that runs this one.
 class TargetedAction : public ActionInterval {
-public:
+  public:
     static TargetedAction* create(Node* target, FiniteTimeAction* action);
     ~TargetedAction() override;
     TargetedAction* clone() const override;
@@ -90,7 +90,7 @@ public:
     void stop() override;
     void update(float progress) override;
 
-private:
+  private:
     RefPtr<Node> forcedTarget_;
     RefPtr<FiniteTimeAction> inner_;
 };

@@ -59,9 +59,15 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate) {
         return e.initWithAction(action);
     });
 }
-EaseIn* EaseIn::clone() const { return create(inner_->clone(), rate_); }
-ActionInterval* EaseIn::reverse() const { return easeOfReversed<EaseIn>(inner_.get(), 1 / rate_); }
-float EaseIn::ease(float t) const { return std::pow(t, rate_); }
+EaseIn* EaseIn::clone() const {
+    return create(inner_->clone(), rate_);
+}
+ActionInterval* EaseIn::reverse() const {
+    return easeOfReversed<EaseIn>(inner_.get(), 1 / rate_);
+}
+float EaseIn::ease(float t) const {
+    return std::pow(t, rate_);
+}
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     return createNew<EaseOut>([&](EaseOut& e) {
@@ -69,24 +75,36 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate) {
         return e.initWithAction(action);
     });
 }
-EaseOut* EaseOut::clone() const { return create(inner_->clone(), rate_); }
-ActionInterval* EaseOut::reverse() const { return easeOfReversed<EaseOut>(inner_.get(), 1 / rate_); }
-float EaseOut::ease(float t) const { return std::pow(t, 1 / rate_); }
+EaseOut* EaseOut::clone() const {
+    return create(inner_->clone(), rate_);
+}
+ActionInterval* EaseOut::reverse() const {
+    return easeOfReversed<EaseOut>(inner_.get(), 1 / rate_);
+}
+float EaseOut::ease(float t) const {
+    return std::pow(t, 1 / rate_);
+}
 
 // Defines an easing without parameters: its factory, clone, reverse kind and curve.
-#define ENGINE_DEFINE_EASE(Name, Reverse, curve)                                                       \
-    Name* Name::create(ActionInterval* action) {                                                       \
-        return createNew<Name>([&](Name& e) { return e.initWithAction(action); });                    \
-    }                                                                                                  \
-    Name* Name::clone() const { return create(inner_->clone()); }                                     \
-    ActionInterval* Name::reverse() const { return easeOfReversed<Reverse>(inner_.get()); }           \
-    float Name::ease(float t) const { return curve; }
+#define ENGINE_DEFINE_EASE(Name, Reverse, curve)                                   \
+    Name* Name::create(ActionInterval* action) {                                   \
+        return createNew<Name>([&](Name& e) { return e.initWithAction(action); }); \
+    }                                                                              \
+    Name* Name::clone() const {                                                    \
+        return create(inner_->clone());                                            \
+    }                                                                              \
+    ActionInterval* Name::reverse() const {                                        \
+        return easeOfReversed<Reverse>(inner_.get());                              \
+    }                                                                              \
+    float Name::ease(float t) const {                                              \
+        return curve;                                                              \
+    }
 
 ENGINE_DEFINE_EASE(EaseSineIn, EaseSineOut, 1 - std::cos(t * kHalfPi))
-ENGINE_DEFINE_EASE(EaseSineOut, EaseSineIn, std::sin(t * kHalfPi))
+ENGINE_DEFINE_EASE(EaseSineOut, EaseSineIn, std::sin(t* kHalfPi))
 ENGINE_DEFINE_EASE(EaseBounceIn, EaseBounceOut, 1 - bounceOut(1 - t))
 ENGINE_DEFINE_EASE(EaseBounceOut, EaseBounceIn, bounceOut(t))
-ENGINE_DEFINE_EASE(EaseBackIn, EaseBackOut, t * t * ((kBackOvershoot + 1) * t - kBackOvershoot))
+ENGINE_DEFINE_EASE(EaseBackIn, EaseBackOut, t* t*((kBackOvershoot + 1) * t - kBackOvershoot))
 ENGINE_DEFINE_EASE(EaseBackOut, EaseBackIn,
                    (t - 1) * (t - 1) * ((kBackOvershoot + 1) * (t - 1) + kBackOvershoot) + 1)
 

@@ -8,13 +8,13 @@
 namespace engine {
 
 class ActionEase : public ActionInterval {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
     ActionInterval* getInnerAction() const { return inner_.get(); }
 
-protected:
+  protected:
     bool initWithAction(ActionInterval* action);
     virtual float ease(float t) const = 0;
 
@@ -23,41 +23,41 @@ protected:
 
 // t^rate and its mirror.
 class EaseIn : public ActionEase {
-public:
+  public:
     static EaseIn* create(ActionInterval* action, float rate);
     EaseIn* clone() const override;
     ActionInterval* reverse() const override;
 
-protected:
+  protected:
     float ease(float t) const override;
 
-private:
+  private:
     float rate_ = 1;
 };
 
 class EaseOut : public ActionEase {
-public:
+  public:
     static EaseOut* create(ActionInterval* action, float rate);
     EaseOut* clone() const override;
     ActionInterval* reverse() const override;
 
-protected:
+  protected:
     float ease(float t) const override;
 
-private:
+  private:
     float rate_ = 1;
 };
 
 // Declares an easing without parameters and its reverse kind.
-#define ENGINE_DECLARE_EASE(Name)                                   \
-    class Name : public ActionEase {                                \
-    public:                                                         \
-        static Name* create(ActionInterval* action);                \
-        Name* clone() const override;                               \
-        ActionInterval* reverse() const override;                   \
-                                                                    \
-    protected:                                                      \
-        float ease(float t) const override;                         \
+#define ENGINE_DECLARE_EASE(Name)                    \
+    class Name : public ActionEase {                 \
+      public:                                        \
+        static Name* create(ActionInterval* action); \
+        Name* clone() const override;                \
+        ActionInterval* reverse() const override;    \
+                                                     \
+      protected:                                     \
+        float ease(float t) const override;          \
     };
 
 ENGINE_DECLARE_EASE(EaseSineIn)

@@ -9,19 +9,29 @@ namespace {
 constexpr auto ready = [](ActionInstant&) { return true; };
 }  // namespace
 
-Show* Show::create() { return createNew<Show>(ready); }
-ActionInstant* Show::reverse() const { return Hide::create(); }
+Show* Show::create() {
+    return createNew<Show>(ready);
+}
+ActionInstant* Show::reverse() const {
+    return Hide::create();
+}
 void Show::update(float) {
     if (target_) target_->setVisible(true);
 }
 
-Hide* Hide::create() { return createNew<Hide>(ready); }
-ActionInstant* Hide::reverse() const { return Show::create(); }
+Hide* Hide::create() {
+    return createNew<Hide>(ready);
+}
+ActionInstant* Hide::reverse() const {
+    return Show::create();
+}
 void Hide::update(float) {
     if (target_) target_->setVisible(false);
 }
 
-RemoveSelf* RemoveSelf::create() { return createNew<RemoveSelf>(ready); }
+RemoveSelf* RemoveSelf::create() {
+    return createNew<RemoveSelf>(ready);
+}
 void RemoveSelf::update(float) {
     if (target_) target_->removeFromParentAndCleanup(true);
 }

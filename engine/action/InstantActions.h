@@ -8,7 +8,7 @@
 namespace engine {
 
 class Show : public ActionInstant {
-public:
+  public:
     static Show* create();
     Show* clone() const override { return create(); }
     ActionInstant* reverse() const override;
@@ -16,7 +16,7 @@ public:
 };
 
 class Hide : public ActionInstant {
-public:
+  public:
     static Hide* create();
     Hide* clone() const override { return create(); }
     ActionInstant* reverse() const override;
@@ -25,32 +25,32 @@ public:
 
 // Removes the target from its parent with cleanup, which also stops this action's sequence.
 class RemoveSelf : public ActionInstant {
-public:
+  public:
     static RemoveSelf* create();
     RemoveSelf* clone() const override { return create(); }
     void update(float progress) override;
 };
 
 class CallFunc : public ActionInstant {
-public:
+  public:
     static CallFunc* create(std::function<void()> callback);
     CallFunc* clone() const override { return create(callback_); }
     CallFunc* reverse() const override { return clone(); }
     void update(float progress) override;
 
-private:
+  private:
     std::function<void()> callback_;
 };
 
 // Calls back with the target node.
 class CallFuncN : public ActionInstant {
-public:
+  public:
     static CallFuncN* create(std::function<void(Node*)> callback);
     CallFuncN* clone() const override { return create(callback_); }
     CallFuncN* reverse() const override { return clone(); }
     void update(float progress) override;
 
-private:
+  private:
     std::function<void(Node*)> callback_;
 };
 

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-float lerp(float from, float delta, float to, float progress) { return progress >= 1 ? to : from + delta * progress; }
+float lerp(float from, float delta, float to, float progress) {
+    return progress >= 1 ? to : from + delta * progress;
+}
 }  // namespace
 
 // --- MoveBy / MoveTo ---
@@ -23,8 +25,12 @@ bool MoveBy::initWithDelta(float duration, Vec2 delta) {
     return initWithDuration(duration);
 }
 
-MoveBy* MoveBy::clone() const { return create(duration_, delta_); }
-MoveBy* MoveBy::reverse() const { return create(duration_, {-delta_.x, -delta_.y}); }
+MoveBy* MoveBy::clone() const {
+    return create(duration_, delta_);
+}
+MoveBy* MoveBy::reverse() const {
+    return create(duration_, {-delta_.x, -delta_.y});
+}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -34,7 +40,8 @@ void MoveBy::startWithTarget(Node* target) {
 
 void MoveBy::update(float progress) {
     if (!target_) return;
-    target_->setPosition(lerp(start_.x, delta_.x, end_.x, progress), lerp(start_.y, delta_.y, end_.y, progress));
+    target_->setPosition(lerp(start_.x, delta_.x, end_.x, progress),
+                         lerp(start_.y, delta_.y, end_.y, progress));
 }
 
 MoveTo* MoveTo::create(float duration, Vec2 position) {
@@ -44,7 +51,9 @@ MoveTo* MoveTo::create(float duration, Vec2 position) {
     });
 }
 
-MoveTo* MoveTo::clone() const { return create(duration_, destination_); }
+MoveTo* MoveTo::clone() const {
+    return create(duration_, destination_);
+}
 
 void MoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -56,7 +65,8 @@ void MoveTo::startWithTarget(Node* target) {
 // --- ScaleTo / ScaleBy ---
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return createNew<ScaleTo>([&](ScaleTo& a) { return a.initWithScale(duration, scaleX, scaleY); });
+    return createNew<ScaleTo>(
+        [&](ScaleTo& a) { return a.initWithScale(duration, scaleX, scaleY); });
 }
 
 bool ScaleTo::initWithScale(float duration, float scaleX, float scaleY) {
@@ -65,7 +75,9 @@ bool ScaleTo::initWithScale(float duration, float scaleX, float scaleY) {
     return initWithDuration(duration);
 }
 
-ScaleTo* ScaleTo::clone() const { return create(duration_, endX_, endY_); }
+ScaleTo* ScaleTo::clone() const {
+    return create(duration_, endX_, endY_);
+}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -77,7 +89,8 @@ void ScaleTo::startWithTarget(Node* target) {
 
 void ScaleTo::update(float progress) {
     if (!target_) return;
-    target_->setScale(lerp(startX_, deltaX_, endX_, progress), lerp(startY_, deltaY_, endY_, progress));
+    target_->setScale(lerp(startX_, deltaX_, endX_, progress),
+                      lerp(startY_, deltaY_, endY_, progress));
 }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
@@ -88,8 +101,12 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
     });
 }
 
-ScaleBy* ScaleBy::clone() const { return create(duration_, factorX_, factorY_); }
-ScaleBy* ScaleBy::reverse() const { return create(duration_, 1 / factorX_, 1 / factorY_); }
+ScaleBy* ScaleBy::clone() const {
+    return create(duration_, factorX_, factorY_);
+}
+ScaleBy* ScaleBy::reverse() const {
+    return create(duration_, 1 / factorX_, 1 / factorY_);
+}
 
 void ScaleBy::startWithTarget(Node* target) {
     endX_ = target->getScaleX() * factorX_;
@@ -106,7 +123,9 @@ RotateTo* RotateTo::create(float duration, float degrees) {
     });
 }
 
-RotateTo* RotateTo::clone() const { return create(duration_, end_); }
+RotateTo* RotateTo::clone() const {
+    return create(duration_, end_);
+}
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -127,8 +146,12 @@ RotateBy* RotateBy::create(float duration, float degrees) {
     });
 }
 
-RotateBy* RotateBy::clone() const { return create(duration_, delta_); }
-RotateBy* RotateBy::reverse() const { return create(duration_, -delta_); }
+RotateBy* RotateBy::clone() const {
+    return create(duration_, delta_);
+}
+RotateBy* RotateBy::reverse() const {
+    return create(duration_, -delta_);
+}
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -141,8 +164,8 @@ void RotateBy::update(float progress) {
 
 // --- OrbitCamera ---
 
-OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
-                                 float angleX, float deltaAngleX) {
+OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ,
+                                 float deltaAngleZ, float angleX, float deltaAngleX) {
     return createNew<OrbitCamera>([&](OrbitCamera& a) {
         a.radius_ = radius;
         a.deltaRadius_ = deltaRadius;
@@ -170,6 +193,8 @@ DelayTime* DelayTime::create(float duration) {
     return createNew<DelayTime>([&](DelayTime& a) { return a.initWithDuration(duration); });
 }
 
-DelayTime* DelayTime::clone() const { return create(duration_); }
+DelayTime* DelayTime::clone() const {
+    return create(duration_);
+}
 
 }  // namespace engine

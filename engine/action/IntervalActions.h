@@ -7,14 +7,14 @@
 namespace engine {
 
 class MoveBy : public ActionInterval {
-public:
+  public:
     static MoveBy* create(float duration, Vec2 delta);
     MoveBy* clone() const override;
     MoveBy* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
-protected:
+  protected:
     bool initWithDelta(float duration, Vec2 delta);
     Vec2 start_;
     Vec2 delta_;
@@ -22,63 +22,63 @@ protected:
 };
 
 class MoveTo : public MoveBy {
-public:
+  public:
     static MoveTo* create(float duration, Vec2 position);
     MoveTo* clone() const override;
     MoveTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     Vec2 destination_;
 };
 
 class ScaleTo : public ActionInterval {
-public:
+  public:
     static ScaleTo* create(float duration, float scale) { return create(duration, scale, scale); }
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     ScaleTo* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
-protected:
+  protected:
     bool initWithScale(float duration, float scaleX, float scaleY);
     float startX_ = 1, startY_ = 1, endX_ = 1, endY_ = 1, deltaX_ = 0, deltaY_ = 0;
 };
 
 // Multiplies the scale the target has when it starts.
 class ScaleBy : public ScaleTo {
-public:
+  public:
     static ScaleBy* create(float duration, float scale) { return create(duration, scale, scale); }
     static ScaleBy* create(float duration, float scaleX, float scaleY);
     ScaleBy* clone() const override;
     ScaleBy* reverse() const override;
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     float factorX_ = 1, factorY_ = 1;
 };
 
 // Turns to an angle the short way round (at most half a turn).
 class RotateTo : public ActionInterval {
-public:
+  public:
     static RotateTo* create(float duration, float degrees);
     RotateTo* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
-private:
+  private:
     float end_ = 0, start_ = 0, delta_ = 0;
 };
 
 class RotateBy : public ActionInterval {
-public:
+  public:
     static RotateBy* create(float duration, float degrees);
     RotateBy* clone() const override;
     RotateBy* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
-private:
+  private:
     float delta_ = 0, start_ = 0;
 };
 
@@ -86,18 +86,19 @@ private:
 // angleZ + deltaAngleZ * progress (degrees). Radius and the x angles only shape a perspective
 // that a flat drawing does not have, so they are kept but unused.
 class OrbitCamera : public ActionInterval {
-public:
-    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
-                               float angleX, float deltaAngleX);
+  public:
+    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ,
+                               float deltaAngleZ, float angleX, float deltaAngleX);
     OrbitCamera* clone() const override;
     void update(float progress) override;
 
-private:
-    float radius_ = 0, deltaRadius_ = 0, angleZ_ = 0, deltaAngleZ_ = 0, angleX_ = 0, deltaAngleX_ = 0;
+  private:
+    float radius_ = 0, deltaRadius_ = 0, angleZ_ = 0, deltaAngleZ_ = 0, angleX_ = 0,
+          deltaAngleX_ = 0;
 };
 
 class DelayTime : public ActionInterval {
-public:
+  public:
     static DelayTime* create(float duration);
     DelayTime* clone() const override;
     DelayTime* reverse() const override { return clone(); }

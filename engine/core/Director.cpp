@@ -54,10 +54,18 @@ void Director::switchScene() {
     setNeedsRedraw();
 }
 
-void Director::pause() { paused_ = true; }
-void Director::resume() { paused_ = false; }
-void Director::stopAnimation() { animating_ = false; }
-void Director::startAnimation() { animating_ = true; }
+void Director::pause() {
+    paused_ = true;
+}
+void Director::resume() {
+    paused_ = false;
+}
+void Director::stopAnimation() {
+    animating_ = false;
+}
+void Director::startAnimation() {
+    animating_ = true;
+}
 
 void Director::setFrameSize(float width, float height) {
     frameSize_ = {width, height};

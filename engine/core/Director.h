@@ -16,7 +16,7 @@ class Scene;
 class Scheduler;
 
 class Director {
-public:
+  public:
     static Director* getInstance();
 
     // Runs the first scene at once.
@@ -70,7 +70,7 @@ public:
     void reset();
     void end() { reset(); }
 
-private:
+  private:
     Director();
     ~Director();
     void switchScene();

@@ -17,7 +17,8 @@ ImageInfo& ImageInfo::getInstance() {
 std::optional<Size> ImageInfo::parsePngSize(std::string_view bytes) {
     // Signature (8 bytes), then the IHDR chunk: length (4), "IHDR", width and height big-endian.
     static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
     auto be32 = [&](std::size_t at) {
         uint32_t v = 0;
         for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);

@@ -11,7 +11,7 @@
 namespace engine {
 
 class ImageInfo {
-public:
+  public:
     static ImageInfo& getInstance();
 
     // Pixel size of the image, or nothing when it is missing or not a PNG (logged once per name).
@@ -22,7 +22,7 @@ public:
     // Width and height from the bytes of a PNG file's start; nothing when they are not a PNG.
     static std::optional<Size> parsePngSize(std::string_view bytes);
 
-private:
+  private:
     std::unordered_map<std::string, std::optional<Size>> sizes_;
 };
 

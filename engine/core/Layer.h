@@ -7,17 +7,17 @@
 namespace engine {
 
 class Layer : public Node {
-public:
+  public:
     ENGINE_CREATE_FUNC(Layer)
     // Takes the design size; placed by its corner, turned and scaled about its centre.
     bool init() override;
 
-protected:
+  protected:
     Layer() = default;
 };
 
 class LayerColor : public Layer {
-public:
+  public:
     ENGINE_CREATE_FUNC(LayerColor)
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
@@ -27,7 +27,7 @@ public:
     bool initWithColor(const Color4B& color, float width, float height);
     void draw(Renderer& renderer, const Transform& world, uint8_t opacity) override;
 
-protected:
+  protected:
     LayerColor() = default;
 };
 

@@ -31,11 +31,19 @@ Node::~Node() {
     if (userObject_) userObject_->release();
 }
 
-void Node::markDirty() { Director::setNeedsRedraw(); }
+void Node::markDirty() {
+    Director::setNeedsRedraw();
+}
 
-Scheduler& Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
-ActionManager& Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
-EventDispatcher& Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+Scheduler& Node::getScheduler() const {
+    return Director::getInstance()->getScheduler();
+}
+ActionManager& Node::getActionManager() const {
+    return Director::getInstance()->getActionManager();
+}
+EventDispatcher& Node::getEventDispatcher() const {
+    return Director::getInstance()->getEventDispatcher();
+}
 
 template <class Fn>
 void Node::forEachChildSafely(Fn&& fn) {
@@ -48,7 +56,9 @@ void Node::forEachChildSafely(Fn&& fn) {
 
 // --- children ---
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     assert(child && "addChild of null");
@@ -209,8 +219,12 @@ Transform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const {
     return convertToNodeSpace(worldPoint) -
@@ -218,8 +232,8 @@ Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const {
 }
 
 Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
-    return convertToWorldSpace(nodePoint +
-                               Vec2(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height));
+    return convertToWorldSpace(nodePoint + Vec2(anchorPoint_.x * contentSize_.width,
+                                                anchorPoint_.y * contentSize_.height));
 }
 
 Rect Node::getBoundingBox() const {
@@ -266,11 +280,21 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { getActionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { getActionManager().removeAction(action); }
-void Node::stopActionByTag(int tag) { getActionManager().removeActionByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return getActionManager().getActionByTag(tag, this); }
-std::size_t Node::getNumberOfRunningActions() const { return getActionManager().getNumberOfRunningActionsInTarget(this); }
+void Node::stopAllActions() {
+    getActionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    getActionManager().removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    getActionManager().removeActionByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return getActionManager().getActionByTag(tag, this);
+}
+std::size_t Node::getNumberOfRunningActions() const {
+    return getActionManager().getNumberOfRunningActionsInTarget(this);
+}
 
 // --- scheduling ---
 
@@ -278,15 +302,20 @@ void Node::scheduleUpdateWithPriority(int priority) {
     getScheduler().scheduleUpdate(this, priority, !running_, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { getScheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    getScheduler().unscheduleUpdate(this);
+}
 
-void Node::schedule(SchedulerFunc callback, const std::string& key) { schedule(std::move(callback), 0, key); }
+void Node::schedule(SchedulerFunc callback, const std::string& key) {
+    schedule(std::move(callback), 0, key);
+}
 
 void Node::schedule(SchedulerFunc callback, float interval, const std::string& key) {
     schedule(std::move(callback), interval, kRepeatForever, 0, key);
 }
 
-void Node::schedule(SchedulerFunc callback, float interval, unsigned repeat, float delay, const std::string& key) {
+void Node::schedule(SchedulerFunc callback, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
     getScheduler().schedule(std::move(callback), this, interval, repeat, delay, !running_, key);
 }
 
@@ -294,9 +323,15 @@ void Node::scheduleOnce(SchedulerFunc callback, float delay, const std::string& 
     schedule(std::move(callback), 0, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { getScheduler().unschedule(key, this); }
-bool Node::isScheduled(const std::string& key) const { return getScheduler().isScheduled(key, this); }
-void Node::unscheduleAllCallbacks() { getScheduler().unscheduleAllForTarget(this); }
+void Node::unschedule(const std::string& key) {
+    getScheduler().unschedule(key, this);
+}
+bool Node::isScheduled(const std::string& key) const {
+    return getScheduler().isScheduled(key, this);
+}
+void Node::unscheduleAllCallbacks() {
+    getScheduler().unscheduleAllForTarget(this);
+}
 
 void Node::pause() {
     getScheduler().pauseTarget(this);
@@ -348,7 +383,8 @@ void Node::visit(Renderer& renderer, const Transform& parentWorld, uint8_t paren
     if (shown == 0) return;
     const Transform world = parentWorld * getNodeToParentTransform();
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, world, shown);
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
+        children_[i]->visit(renderer, world, shown);
     draw(renderer, world, shown);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, shown);
 }

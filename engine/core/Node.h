@@ -24,7 +24,7 @@ class Scheduler;
 inline constexpr unsigned kRepeatForever = UINT_MAX - 1;
 
 class Node : public Ref {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
 
     ENGINE_CREATE_FUNC(Node)
@@ -52,9 +52,13 @@ public:
     Node* getChildByName(const std::string& name) const;
     Node* getChildByTag(int tag) const;
     template <class T>
-    T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
+    T getChildByName(const std::string& name) const {
+        return dynamic_cast<T>(getChildByName(name));
+    }
     template <class T>
-    T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
+    T getChildByTag(int tag) const {
+        return dynamic_cast<T>(getChildByTag(tag));
+    }
     Node* getParent() const { return parent_; }
 
     void setLocalZOrder(int z);
@@ -140,7 +144,8 @@ public:
     // Every `interval` seconds; several times in one frame when the interval is shorter.
     void schedule(SchedulerFunc callback, float interval, const std::string& key);
     // First after `delay` seconds, then every `interval`, 1 + `repeat` times (or kRepeatForever).
-    void schedule(SchedulerFunc callback, float interval, unsigned repeat, float delay, const std::string& key);
+    void schedule(SchedulerFunc callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void scheduleOnce(SchedulerFunc callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
@@ -167,12 +172,12 @@ public:
     ActionManager& getActionManager() const;
     EventDispatcher& getEventDispatcher() const;
 
-protected:
+  protected:
     Node() = default;
     // Marks the frame as needing a redraw; every visible change goes through it.
     static void markDirty();
 
-private:
+  private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(std::size_t index, bool cleanup);
     void sortChildren();

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
@@ -22,24 +22,24 @@ public:
     Ref* autorelease();
     unsigned getReferenceCount() const { return references_; }
 
-protected:
+  protected:
     // A new object holds one reference, its creator's.
     Ref() = default;
 
-private:
+  private:
     unsigned references_ = 1;
 };
 
 // The objects marked for automatic release, each released once per mark when drained.
 class PoolManager {
-public:
+  public:
     static PoolManager& getInstance();
     void addObject(Ref* object) { objects_.push_back(object); }
     // Releases everything marked so far, including what the releases themselves mark.
     void drain();
     std::size_t size() const { return objects_.size(); }
 
-private:
+  private:
     std::vector<Ref*> objects_;
 };
 
@@ -64,28 +64,35 @@ T* createNew(Init&& init) {
 // Holds one reference for as long as it lives; for members that own an engine object.
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
-    RefPtr(T* object) : object_(object) { if (object_) object_->retain(); }  // NOLINT: implicit by design
+    RefPtr(T* object) : object_(object) {
+        if (object_) object_->retain();
+    }  // NOLINT: implicit by design
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     RefPtr& operator=(RefPtr other) noexcept {
         std::swap(object_, other.object_);
         return *this;
     }
-    ~RefPtr() { if (object_) object_->release(); }
+    ~RefPtr() {
+        if (object_) object_->release();
+    }
 
     T* get() const { return object_; }
     T* operator->() const { return object_; }
     T& operator*() const { return *object_; }
     explicit operator bool() const { return object_ != nullptr; }
 
-private:
+  private:
     T* object_ = nullptr;
 };
 
 }  // namespace engine
 
 // Declares `static T* create()` running T's `bool init()`, for classes built the usual way.
-#define ENGINE_CREATE_FUNC(T) \
-    static T* create() { return ::engine::createAutoreleased(new (std::nothrow) T(), [](T& o) { return o.init(); }); }
+#define ENGINE_CREATE_FUNC(T)                                               \
+    static T* create() {                                                    \
+        return ::engine::createAutoreleased(new (std::nothrow) T(),         \
+                                            [](T& o) { return o.init(); }); \
+    }

@@ -24,15 +24,15 @@ struct TextDraw {
     std::string_view text;  // UTF-8
     std::string_view font;  // resource name of the font, or "" for the default one
     float fontSize = 0;
-    Size area;              // box in node space the text is laid out in
-    int hAlign = 0;         // -1 left, 0 centre, 1 right
-    int vAlign = 0;         // -1 bottom, 0 centre, 1 top
+    Size area;       // box in node space the text is laid out in
+    int hAlign = 0;  // -1 left, 0 centre, 1 right
+    int vAlign = 0;  // -1 bottom, 0 centre, 1 top
     Color3B color;
     uint8_t opacity = 255;
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     virtual void beginFrame(Color4B clearColor) { (void)clearColor; }

@@ -6,11 +6,11 @@
 namespace engine {
 
 class Scene : public Node {
-public:
+  public:
     ENGINE_CREATE_FUNC(Scene)
     bool init() override;
 
-protected:
+  protected:
     Scene() = default;
 };
 

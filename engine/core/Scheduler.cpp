@@ -41,13 +41,15 @@ Scheduler::~Scheduler() = default;
 void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback callback) {
     unscheduleUpdate(target);
     if (paused) pausedTargets_.insert(target);
-    auto entry = std::make_shared<Update>(Update{target, priority, nextOrder_++, std::move(callback)});
+    auto entry =
+        std::make_shared<Update>(Update{target, priority, nextOrder_++, std::move(callback)});
     if (updating_) {
         pendingUpdates_.push_back(std::move(entry));
         return;
     }
-    auto at = std::upper_bound(updates_.begin(), updates_.end(), priority,
-                               [](int p, const std::shared_ptr<Update>& u) { return p < u->priority; });
+    auto at =
+        std::upper_bound(updates_.begin(), updates_.end(), priority,
+                         [](int p, const std::shared_ptr<Update>& u) { return p < u->priority; });
     updates_.insert(at, std::move(entry));
 }
 
@@ -61,12 +63,13 @@ void Scheduler::unscheduleUpdate(Ref* target) {
     if (!updating_) sweep();
 }
 
-void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigned repeat, float delay, bool paused,
-                         const std::string& key) {
+void Scheduler::schedule(Callback callback, Ref* target, float interval, unsigned repeat,
+                         float delay, bool paused, const std::string& key) {
     unschedule(key, target);
     if (paused) pausedTargets_.insert(target);
-    timers_.push_back(std::make_shared<Timer>(Timer{target, key, std::move(callback), std::max(0.0f, interval),
-                                                     std::max(0.0f, delay), repeat, 0, 0, delay > 0}));
+    timers_.push_back(
+        std::make_shared<Timer>(Timer{target, key, std::move(callback), std::max(0.0f, interval),
+                                      std::max(0.0f, delay), repeat, 0, 0, delay > 0}));
 }
 
 void Scheduler::unschedule(const std::string& key, Ref* target) {
@@ -79,8 +82,9 @@ void Scheduler::unschedule(const std::string& key, Ref* target) {
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
-    return std::any_of(timers_.begin(), timers_.end(),
-                       [&](const auto& t) { return !t->dead && t->target == target && t->key == key; });
+    return std::any_of(timers_.begin(), timers_.end(), [&](const auto& t) {
+        return !t->dead && t->target == target && t->key == key;
+    });
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
@@ -104,9 +108,15 @@ void Scheduler::unscheduleAll() {
     if (!updating_) sweep();
 }
 
-void Scheduler::pauseTarget(Ref* target) { pausedTargets_.insert(target); }
-void Scheduler::resumeTarget(Ref* target) { pausedTargets_.erase(target); }
-bool Scheduler::isTargetPaused(const Ref* target) const { return pausedTargets_.count(target) != 0; }
+void Scheduler::pauseTarget(Ref* target) {
+    pausedTargets_.insert(target);
+}
+void Scheduler::resumeTarget(Ref* target) {
+    pausedTargets_.erase(target);
+}
+bool Scheduler::isTargetPaused(const Ref* target) const {
+    return pausedTargets_.count(target) != 0;
+}
 
 void Scheduler::sweep() {
     if (!needsSweep_) return;
@@ -168,8 +178,9 @@ void Scheduler::update(float dt) {
     if (!pendingUpdates_.empty()) {
         for (auto& u : pendingUpdates_) {
             if (u->dead) continue;
-            auto at = std::upper_bound(updates_.begin(), updates_.end(), u->priority,
-                                       [](int p, const std::shared_ptr<Update>& e) { return p < e->priority; });
+            auto at = std::upper_bound(
+                updates_.begin(), updates_.end(), u->priority,
+                [](int p, const std::shared_ptr<Update>& e) { return p < e->priority; });
             updates_.insert(at, u);
         }
         pendingUpdates_.clear();

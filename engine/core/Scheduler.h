@@ -13,7 +13,7 @@ namespace engine {
 class Ref;
 
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float)>;
 
     Scheduler();
@@ -29,8 +29,8 @@ public:
     // After `delay` seconds, then every `interval` seconds, 1 + `repeat` times in all
     // (kRepeatForever never stops). A frame longer than the interval fires it as often as the
     // time allows. Scheduling a key the target already has replaces it.
-    void schedule(Callback callback, Ref* target, float interval, unsigned repeat, float delay, bool paused,
-                  const std::string& key);
+    void schedule(Callback callback, Ref* target, float interval, unsigned repeat, float delay,
+                  bool paused, const std::string& key);
     void unschedule(const std::string& key, Ref* target);
     bool isScheduled(const std::string& key, const Ref* target) const;
 
@@ -50,7 +50,7 @@ public:
     // sleeps while nothing moves still calls them, only less often.
     double secondsToNextTimer() const;
 
-private:
+  private:
     struct Update;
     struct Timer;
     void fire(const std::shared_ptr<Timer>& timer, float dt);

@@ -7,7 +7,8 @@
 namespace engine {
 
 Sprite* Sprite::create(const std::string& textureName) {
-    return createAutoreleased(new (std::nothrow) Sprite(), [&](Sprite& s) { return s.initWithFile(textureName); });
+    return createAutoreleased(new (std::nothrow) Sprite(),
+                              [&](Sprite& s) { return s.initWithFile(textureName); });
 }
 
 bool Sprite::init() {

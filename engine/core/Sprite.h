@@ -8,7 +8,7 @@
 namespace engine {
 
 class Sprite : public Node {
-public:
+  public:
     ENGINE_CREATE_FUNC(Sprite)
     // A missing image logs a line and gives a sprite of size 0 that draws nothing.
     static Sprite* create(const std::string& textureName);
@@ -24,10 +24,10 @@ public:
 
     void draw(Renderer& renderer, const Transform& world, uint8_t opacity) override;
 
-protected:
+  protected:
     Sprite() = default;
 
-private:
+  private:
     std::string textureName_;
     bool hasImage_ = false;
     bool flippedX_ = false;

@@ -7,7 +7,7 @@ namespace engine {
 class Node;
 
 class Event {
-public:
+  public:
     enum class Type { Touch, Keyboard };
 
     explicit Event(Type type) : type_(type) {}
@@ -17,7 +17,7 @@ public:
     Node* getCurrentTarget() const { return currentTarget_; }
     void setCurrentTarget(Node* node) { currentTarget_ = node; }
 
-private:
+  private:
     Type type_;
     bool stopped_ = false;
     Node* currentTarget_ = nullptr;

@@ -14,7 +14,8 @@ namespace engine {
 
 namespace {
 // Numbers nodes in drawing order; with `visibleOnly`, hidden subtrees get none.
-void numberInDrawingOrder(const Node* node, bool visibleOnly, std::unordered_map<const Node*, int>& order) {
+void numberInDrawingOrder(const Node* node, bool visibleOnly,
+                          std::unordered_map<const Node*, int>& order) {
     if (visibleOnly && !node->isVisible()) return;
     const auto& children = node->getChildren();
     std::size_t i = 0;
@@ -79,7 +80,8 @@ void EventDispatcher::removeAllEventListeners() {
     touch_ = RefPtr<Touch>();
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type) const {
+std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(
+    EventListener::Type type) const {
     std::unordered_map<const Node*, int> drawOrder;
     if (Scene* scene = Director::getInstance()->getRunningScene())
         numberInDrawingOrder(scene, type == EventListener::Type::TouchOneByOne, drawOrder);
@@ -132,9 +134,15 @@ void EventDispatcher::dispatchTouchBegan(Vec2 designPoint) {
     }
 }
 
-void EventDispatcher::dispatchTouchMoved(Vec2 designPoint) { finishTouch(designPoint, Phase::Moved); }
-void EventDispatcher::dispatchTouchEnded(Vec2 designPoint) { finishTouch(designPoint, Phase::Ended); }
-void EventDispatcher::dispatchTouchCancelled(Vec2 designPoint) { finishTouch(designPoint, Phase::Cancelled); }
+void EventDispatcher::dispatchTouchMoved(Vec2 designPoint) {
+    finishTouch(designPoint, Phase::Moved);
+}
+void EventDispatcher::dispatchTouchEnded(Vec2 designPoint) {
+    finishTouch(designPoint, Phase::Ended);
+}
+void EventDispatcher::dispatchTouchCancelled(Vec2 designPoint) {
+    finishTouch(designPoint, Phase::Cancelled);
+}
 
 void EventDispatcher::finishTouch(Vec2 designPoint, Phase phase) {
     if (!touch_) return;
@@ -161,8 +169,12 @@ void EventDispatcher::finishTouch(Vec2 designPoint, Phase phase) {
     }
 }
 
-void EventDispatcher::dispatchKeyPressed(int keyCode) { dispatchKey(keyCode, true); }
-void EventDispatcher::dispatchKeyReleased(int keyCode) { dispatchKey(keyCode, false); }
+void EventDispatcher::dispatchKeyPressed(int keyCode) {
+    dispatchKey(keyCode, true);
+}
+void EventDispatcher::dispatchKeyReleased(int keyCode) {
+    dispatchKey(keyCode, false);
+}
 
 void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
     Event event(Event::Type::Keyboard);

@@ -18,7 +18,7 @@ namespace engine {
 class Node;
 
 class EventDispatcher {
-public:
+  public:
     EventDispatcher();
     ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
@@ -48,7 +48,7 @@ public:
     bool hasTextInputReceiver() const { return static_cast<bool>(textReceiver_); }
     void dispatchTextInput(const std::string& text);
 
-private:
+  private:
     enum class Phase { Moved, Ended, Cancelled };
     std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type) const;
     void finishTouch(Vec2 designPoint, Phase phase);

@@ -15,7 +15,7 @@ class Touch;
 inline constexpr int kKeyCodeBack = 6;
 
 class EventListener : public Ref {
-public:
+  public:
     enum class Type { TouchOneByOne, Keyboard };
 
     Type getType() const { return type_; }
@@ -26,10 +26,10 @@ public:
     Node* getSceneGraphNode() const { return node_; }
     int getFixedPriority() const { return fixedPriority_; }
 
-protected:
+  protected:
     explicit EventListener(Type type) : type_(type) {}
 
-private:
+  private:
     friend class EventDispatcher;
     Type type_;
     bool enabled_ = true;
@@ -39,7 +39,7 @@ private:
 };
 
 class EventListenerTouchOneByOne : public EventListener {
-public:
+  public:
     static EventListenerTouchOneByOne* create();
 
     // Returning true claims the touch: moved, ended and cancelled then come to this listener.
@@ -52,19 +52,19 @@ public:
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool isSwallowTouches() const { return swallow_; }
 
-private:
+  private:
     EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne) {}
     bool swallow_ = false;
 };
 
 class EventListenerKeyboard : public EventListener {
-public:
+  public:
     static EventListenerKeyboard* create();
 
     std::function<void(int keyCode, Event*)> onKeyPressed;
     std::function<void(int keyCode, Event*)> onKeyReleased;
 
-private:
+  private:
     EventListenerKeyboard() : EventListener(Type::Keyboard) {}
 };
 

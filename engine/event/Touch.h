@@ -7,7 +7,7 @@
 namespace engine {
 
 class Touch : public Ref {
-public:
+  public:
     static Touch* create(int id, Vec2 location);
 
     int getId() const { return id_; }
@@ -21,7 +21,7 @@ public:
         location_ = location;
     }
 
-private:
+  private:
     Touch() = default;
     int id_ = 0;
     Vec2 location_, previous_, start_;

@@ -15,7 +15,7 @@ namespace engine::test {
 namespace {
 
 class Actions : public EngineTest {
-protected:
+  protected:
     Node* node() {
         if (!node_) {
             node_ = Node::create();
@@ -35,44 +35,83 @@ struct EndpointCase {
 
 TEST_F(Actions, ActionsReachTheirExactEndpointAtTheDurationAndAreThenDone) {
     const EndpointCase cases[] = {
-        {"MoveTo", [] { return MoveTo::create(0.1f, {0.3f, 700.7f}); }, 6,
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.3f, 700.7f)); }},
-        {"MoveBy", [] { return MoveBy::create(0.5f, {10, -20}); }, 30,
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(110, 80)); }},
-        {"ScaleTo", [] { return ScaleTo::create(0.3f, 0); }, 18, [](Node* n) { EXPECT_EQ(n->getScaleX(), 0); }},
+        {"MoveTo",
+         [] {
+             return MoveTo::create(0.1f, {0.3f, 700.7f});
+         },
+         6, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.3f, 700.7f)); }},
+        {"MoveBy",
+         [] {
+             return MoveBy::create(0.5f, {10, -20});
+         },
+         30, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(110, 80)); }},
+        {"ScaleTo", [] { return ScaleTo::create(0.3f, 0); }, 18,
+         [](Node* n) { EXPECT_EQ(n->getScaleX(), 0); }},
         {"ScaleBy", [] { return ScaleBy::create(0.2f, 3, 0.5f); }, 12,
          [](Node* n) {
              EXPECT_FLOAT_EQ(n->getScaleX(), 3);
              EXPECT_FLOAT_EQ(n->getScaleY(), 0.5f);
          }},
-        {"RotateBy", [] { return RotateBy::create(1, 720); }, 60, [](Node* n) { EXPECT_EQ(n->getRotation(), 720); }},
+        {"RotateBy", [] { return RotateBy::create(1, 720); }, 60,
+         [](Node* n) { EXPECT_EQ(n->getRotation(), 720); }},
         {"RotateTo takes the short way", [] { return RotateTo::create(1, 270); }, 60,
          [](Node* n) { EXPECT_EQ(n->getRotation(), -90); }},
-        {"EaseBounceOut", [] { return EaseBounceOut::create(MoveTo::create(0.5f, {7, 9})); }, 30,
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(7, 9)); }},
-        {"EaseBounceIn", [] { return EaseBounceIn::create(MoveTo::create(0.5f, {7, 9})); }, 30,
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(7, 9)); }},
+        {"EaseBounceOut",
+         [] {
+             return EaseBounceOut::create(MoveTo::create(0.5f, {7, 9}));
+         },
+         30, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(7, 9)); }},
+        {"EaseBounceIn",
+         [] {
+             return EaseBounceIn::create(MoveTo::create(0.5f, {7, 9}));
+         },
+         30, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(7, 9)); }},
         {"EaseBackOut", [] { return EaseBackOut::create(ScaleTo::create(0.5f, 1.3f)); }, 30,
          [](Node* n) { EXPECT_EQ(n->getScaleX(), 1.3f); }},
-        {"EaseSineIn", [] { return EaseSineIn::create(MoveTo::create(0.25f, {1, 2})); }, 15,
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(1, 2)); }},
-        {"EaseSineOut", [] { return EaseSineOut::create(MoveTo::create(0.25f, {1, 2})); }, 15,
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(1, 2)); }},
-        {"EaseIn rate 2", [] { return EaseIn::create(MoveTo::create(0.25f, {3, 4}), 2); }, 15,
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(3, 4)); }},
-        {"EaseOut rate 3", [] { return EaseOut::create(MoveTo::create(0.25f, {3, 4}), 3); }, 15,
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(3, 4)); }},
-        {"Sequence", [] { return Sequence::create(MoveBy::create(0.1f, {1, 0}), MoveBy::create(0.2f, {0, 1})); }, 18,
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(101, 101)); }},
-        {"Spawn", [] { return Spawn::create(MoveTo::create(0.1f, {5, 5}), ScaleTo::create(0.3f, 2)); }, 18,
+        {"EaseSineIn",
+         [] {
+             return EaseSineIn::create(MoveTo::create(0.25f, {1, 2}));
+         },
+         15, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(1, 2)); }},
+        {"EaseSineOut",
+         [] {
+             return EaseSineOut::create(MoveTo::create(0.25f, {1, 2}));
+         },
+         15, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(1, 2)); }},
+        {"EaseIn rate 2",
+         [] {
+             return EaseIn::create(MoveTo::create(0.25f, {3, 4}), 2);
+         },
+         15, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(3, 4)); }},
+        {"EaseOut rate 3",
+         [] {
+             return EaseOut::create(MoveTo::create(0.25f, {3, 4}), 3);
+         },
+         15, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(3, 4)); }},
+        {"Sequence",
+         [] {
+             return Sequence::create(MoveBy::create(0.1f, {1, 0}), MoveBy::create(0.2f, {0, 1}));
+         },
+         18, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(101, 101)); }},
+        {"Spawn",
+         [] {
+             return Spawn::create(MoveTo::create(0.1f, {5, 5}), ScaleTo::create(0.3f, 2));
+         },
+         18,
          [](Node* n) {
              EXPECT_EQ(n->getPosition(), Vec2(5, 5));
              EXPECT_EQ(n->getScaleX(), 2);
          }},
-        {"Repeat", [] { return Repeat::create(MoveBy::create(0.1f, {1, 0}), 3); }, 18,
-         [](Node* n) { EXPECT_FLOAT_EQ(n->getPositionX(), 103); }},
-        {"zero-length MoveTo ends in its first step", [] { return MoveTo::create(0, {9, 9}); }, 1,
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(9, 9)); }},
+        {"Repeat",
+         [] {
+             return Repeat::create(MoveBy::create(0.1f, {1, 0}), 3);
+         },
+         18, [](Node* n) { EXPECT_FLOAT_EQ(n->getPositionX(), 103); }},
+        {"zero-length MoveTo ends in its first step",
+         [] {
+             return MoveTo::create(0, {9, 9});
+         },
+         1, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(9, 9)); }},
         {"Hide", [] { return Hide::create(); }, 1, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
     };
     for (const auto& c : cases) {
@@ -95,21 +134,24 @@ TEST_F(Actions, ActionsReachTheirExactEndpointAtTheDurationAndAreThenDone) {
 
 TEST_F(Actions, EasingsStartAtZeroEndAtOneAndBackOutOvershoots) {
     struct Probe : ActionInterval {
-        static Probe* create() { return createNew<Probe>([](Probe& p) { return p.initWithDuration(1); }); }
+        static Probe* create() {
+            return createNew<Probe>([](Probe& p) { return p.initWithDuration(1); });
+        }
         Probe* clone() const override { return create(); }
         void update(float t) override { seen.push_back(t); }
         std::vector<float> seen;
     };
-    const std::vector<std::pair<const char*, std::function<ActionInterval*(ActionInterval*)>>> easings = {
-        {"BounceIn", [](ActionInterval* a) { return EaseBounceIn::create(a); }},
-        {"BounceOut", [](ActionInterval* a) { return EaseBounceOut::create(a); }},
-        {"BackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }},
-        {"BackOut", [](ActionInterval* a) { return EaseBackOut::create(a); }},
-        {"SineIn", [](ActionInterval* a) { return EaseSineIn::create(a); }},
-        {"SineOut", [](ActionInterval* a) { return EaseSineOut::create(a); }},
-        {"In 2", [](ActionInterval* a) { return EaseIn::create(a, 2); }},
-        {"Out 2", [](ActionInterval* a) { return EaseOut::create(a, 2); }},
-    };
+    const std::vector<std::pair<const char*, std::function<ActionInterval*(ActionInterval*)>>>
+        easings = {
+            {"BounceIn", [](ActionInterval* a) { return EaseBounceIn::create(a); }},
+            {"BounceOut", [](ActionInterval* a) { return EaseBounceOut::create(a); }},
+            {"BackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }},
+            {"BackOut", [](ActionInterval* a) { return EaseBackOut::create(a); }},
+            {"SineIn", [](ActionInterval* a) { return EaseSineIn::create(a); }},
+            {"SineOut", [](ActionInterval* a) { return EaseSineOut::create(a); }},
+            {"In 2", [](ActionInterval* a) { return EaseIn::create(a, 2); }},
+            {"Out 2", [](ActionInterval* a) { return EaseOut::create(a, 2); }},
+        };
     for (const auto& [name, make] : easings) {
         SCOPED_TRACE(name);
         Probe* probe = Probe::create();
@@ -130,17 +172,18 @@ TEST_F(Actions, EasingsStartAtZeroEndAtOneAndBackOutOvershoots) {
 
 TEST_F(Actions, SequenceRunsCallbacksInOrderEvenWhenOneFrameSpansThem) {
     std::vector<std::string> log;
-    node()->runAction(Sequence::create(CallFunc::create([&] { log.push_back("a"); }), DelayTime::create(0.005f),
-                                       CallFunc::create([&] { log.push_back("b"); }), DelayTime::create(0.005f),
-                                       CallFuncN::create([&](Node* n) { log.push_back(n == node() ? "c" : "?"); }),
-                                       nullptr));
+    node()->runAction(Sequence::create(
+        CallFunc::create([&] { log.push_back("a"); }), DelayTime::create(0.005f),
+        CallFunc::create([&] { log.push_back("b"); }), DelayTime::create(0.005f),
+        CallFuncN::create([&](Node* n) { log.push_back(n == node() ? "c" : "?"); }), nullptr));
     frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(Actions, SequenceStartsEachMoveFromWhereThePreviousLeftIt) {
     node()->setPosition(0, 0);
-    node()->runAction(Sequence::create(MoveTo::create(0.1f, {10, 0}), MoveBy::create(0.1f, {0, 10})));
+    node()->runAction(
+        Sequence::create(MoveTo::create(0.1f, {10, 0}), MoveBy::create(0.1f, {0, 10})));
     frames(9);  // halfway through the second
     EXPECT_NEAR(node()->getPositionX(), 10, 1e-4);
     EXPECT_NEAR(node()->getPositionY(), 5, 1e-4);
@@ -148,7 +191,8 @@ TEST_F(Actions, SequenceStartsEachMoveFromWhereThePreviousLeftIt) {
 
 TEST_F(Actions, CallbackDelayedInSequenceFiresAtItsTime) {
     int fired = 0;
-    node()->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++fired; })));
+    node()->runAction(
+        Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++fired; })));
     frames(29);
     EXPECT_EQ(fired, 0);
     frames(1);
@@ -166,8 +210,8 @@ TEST_F(Actions, RepeatOfAnInstantRunsItTheGivenNumberOfTimes) {
 
 TEST_F(Actions, RepeatForeverKeepsItsRhythmAndNeverEnds) {
     int fired = 0;
-    node()->runAction(
-        RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++fired; }))));
+    node()->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++fired; }))));
     frames(60);
     EXPECT_EQ(fired, 10);
     EXPECT_EQ(node()->getNumberOfRunningActions(), 1u);

@@ -42,8 +42,9 @@ TEST_F(Frame, WindowPointsMapToDesignPointsAxisByAxis) {
 // Writes what it is asked to draw as text lines.
 struct RecordingRenderer : Renderer {
     void drawTexture(const TextureDraw& t, const Transform& world) override {
-        lines.push_back("texture " + std::string(t.name) + " " + std::to_string(t.opacity) + " at " +
-                        std::to_string(int(world.tx)) + "," + std::to_string(int(world.ty)));
+        lines.push_back("texture " + std::string(t.name) + " " + std::to_string(t.opacity) +
+                        " at " + std::to_string(int(world.tx)) + "," +
+                        std::to_string(int(world.ty)));
     }
     void fillRect(Size size, Color4B color, const Transform&) override {
         lines.push_back("rect " + std::to_string(int(size.width)) + " " + std::to_string(color.a));
@@ -72,7 +73,8 @@ TEST_F(Frame, RenderVisitsInDrawingOrderSkippingHiddenAndTransparentSubtrees) {
 
     RecordingRenderer r;
     director()->render(r);
-    EXPECT_EQ(r.lines, (std::vector<std::string>{"rect 5 255", "rect 720 200", "rect 3 128", "rect 2 128"}));
+    EXPECT_EQ(r.lines,
+              (std::vector<std::string>{"rect 5 255", "rect 720 200", "rect 3 128", "rect 2 128"}));
 }
 
 TEST_F(Frame, StoppedAnimationHoldsTheSceneButKeepsTime) {

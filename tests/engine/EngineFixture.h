@@ -13,7 +13,7 @@ namespace engine::test {
 inline constexpr float kFrame = 1.0f / 60;
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         director()->reset();
         scene = Scene::create();

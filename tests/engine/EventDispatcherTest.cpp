@@ -11,11 +11,12 @@ namespace engine::test {
 namespace {
 
 class Events : public EngineTest {
-protected:
+  protected:
     EventDispatcher& dispatcher() { return director()->getEventDispatcher(); }
 
     // A listener on `node` that logs "<name> <phase>" and claims when told to.
-    EventListenerTouchOneByOne* listen(Node* node, const std::string& name, bool claims, bool swallows) {
+    EventListenerTouchOneByOne* listen(Node* node, const std::string& name, bool claims,
+                                       bool swallows) {
         auto* l = EventListenerTouchOneByOne::create();
         l->setSwallowTouches(swallows);
         l->onTouchBegan = [=, this](Touch*, Event*) {
@@ -47,13 +48,21 @@ struct StackCase {
 
 TEST_F(Events, TouchGoesTopmostFirstAndOnlyClaimersHearTheRest) {
     const StackCase cases[] = {
-        {"top swallows: bottom never hears", true, true, true, {"top began", "top moved", "top ended"}},
+        {"top swallows: bottom never hears",
+         true,
+         true,
+         true,
+         {"top began", "top moved", "top ended"}},
         {"top claims without swallowing: both claim",
          true,
          false,
          true,
          {"top began", "bottom began", "top moved", "bottom moved", "top ended", "bottom ended"}},
-        {"top declines: bottom claims", false, true, true, {"top began", "bottom began", "bottom moved", "bottom ended"}},
+        {"top declines: bottom claims",
+         false,
+         true,
+         true,
+         {"top began", "bottom began", "bottom moved", "bottom ended"}},
         {"nobody claims", false, false, false, {"top began", "bottom began"}},
     };
     for (const auto& c : cases) {
@@ -86,7 +95,8 @@ TEST_F(Events, DrawingOrderDecidesNotTheOrderOfRegistration) {
 TEST_F(Events, FixedPrioritiesSitAroundTheSceneGraph) {
     Layer* layer = addLayer();
     listen(layer, "graph", false, false);
-    for (auto [name, priority] : {std::pair{"late", 5}, std::pair{"early", -5}, std::pair{"earliest", -10}}) {
+    for (auto [name, priority] :
+         {std::pair{"late", 5}, std::pair{"early", -5}, std::pair{"earliest", -10}}) {
         auto* l = EventListenerTouchOneByOne::create();
         l->onTouchBegan = [this, name = std::string(name)](Touch*, Event*) {
             log.push_back(name);

@@ -162,10 +162,17 @@ TEST_F(Nodes, VisibleChangesRaiseTheRedrawFlagAndRepeatsOfTheSameValueDoNot) {
     Node* n = Node::create();
     scene->addChild(n);
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"position", [n] { n->setPosition(1, 1); }},       {"scale", [n] { n->setScale(2); }},
-        {"rotation", [n] { n->setRotation(10); }},         {"opacity", [n] { n->setOpacity(9); }},
-        {"visibility", [n] { n->setVisible(false); }},     {"colour", [n] { n->setColor({1, 2, 3}); }},
-        {"child added", [n] { n->addChild(Node::create()); }}, {"children removed", [n] { n->removeAllChildren(); }},
+        {"position", [n] { n->setPosition(1, 1); }},
+        {"scale", [n] { n->setScale(2); }},
+        {"rotation", [n] { n->setRotation(10); }},
+        {"opacity", [n] { n->setOpacity(9); }},
+        {"visibility", [n] { n->setVisible(false); }},
+        {"colour",
+         [n] {
+             n->setColor({1, 2, 3});
+         }},
+        {"child added", [n] { n->addChild(Node::create()); }},
+        {"children removed", [n] { n->removeAllChildren(); }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);

@@ -10,7 +10,7 @@ namespace engine::test {
 namespace {
 
 class Lifetime : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Tracked::frees = 0;
@@ -125,9 +125,8 @@ TEST_F(Lifetime, RemoveSelfInSequenceFreesTheNodeAndSkipsTheRest) {
 TEST_F(Lifetime, CallFuncRemovingItsNodeMidSequenceIsSafe) {
     Node* node = Tracked::create();
     scene->addChild(node);
-    node->runAction(Sequence::create(MoveBy::create(0.05f, {5, 0}), CallFunc::create([node] {
-                                         node->removeFromParent();
-                                     }),
+    node->runAction(Sequence::create(MoveBy::create(0.05f, {5, 0}),
+                                     CallFunc::create([node] { node->removeFromParent(); }),
                                      MoveBy::create(0.05f, {5, 0})));
     frames(10);
     EXPECT_EQ(Tracked::frees, 1);

@@ -12,7 +12,7 @@ namespace engine::test {
 namespace {
 
 class Scheduling : public EngineTest {
-protected:
+  protected:
     Node* node() {
         if (!node_) {
             node_ = Node::create();
@@ -150,9 +150,8 @@ TEST_F(Scheduling, UpdateScheduledInsideAnUpdateStartsNextFrame) {
     Node* second = Node::create();
     scene->addChild(second);
     Scheduler& s = director()->getScheduler();
-    s.scheduleUpdate(node(), 0, false, [&](float) {
-        s.scheduleUpdate(second, -1, false, [&](float) { ++late; });
-    });
+    s.scheduleUpdate(node(), 0, false,
+                     [&](float) { s.scheduleUpdate(second, -1, false, [&](float) { ++late; }); });
     frames(1);
     EXPECT_EQ(late, 0);
     frames(1);

@@ -18,16 +18,18 @@ namespace {
 std::string pngHeader(uint32_t w, uint32_t h) {
     std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
     for (uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((v >> shift) & 0xff));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<char>((v >> shift) & 0xff));
     return bytes + std::string("\x08\x06\0\0\0", 5);
 }
 
 class Sprites : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         root = std::filesystem::temp_directory_path() /
-               ("engine-sprites-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("engine-sprites-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(root);
         oldRoot = FileUtils::getInstance().getResourceRoot();
         FileUtils::getInstance().setResourceRoot(root.string());
