@@ -28,8 +28,13 @@ bool ScrollingWidget::follow(TouchPhase phase, Vec2 worldPoint) {
         case TouchPhase::Moved: {
             if (!tracking_) return false;
             const Vec2 moved = p - start_;
-            if (!dragging_ && std::hypot(moved.x, moved.y) > kDragThreshold) dragging_ = true;
-            if (dragging_) dragBy(p - last_);
+            if (dragging_) {
+                dragBy(p - last_);
+            } else if (std::hypot(moved.x, moved.y) > kDragThreshold) {
+                // The content catches up with the finger, travel below the threshold included.
+                dragging_ = true;
+                dragBy(moved);
+            }
             last_ = p;
             return dragging_;
         }

@@ -106,16 +106,17 @@ bool Widget::touchBegan(Touch* touch) {
 void Widget::touchMoved(Touch* touch) {
     RefPtr<Widget> keep(this);
     const Vec2 p = touch->getLocation();
-    if (!touchTaken_) {
-        setHighlighted(enabled_ && hitTest(p));
-        emit(TouchEventType::MOVED);
-        onTouch(TouchPhase::Moved, p);
-    }
-    if (offerToAncestors(TouchPhase::Moved, p) && !touchTaken_) {
+    const bool taken = offerToAncestors(TouchPhase::Moved, p);
+    if (touchTaken_) return;
+    if (taken) {
         touchTaken_ = true;
         setHighlighted(false);
         emit(TouchEventType::CANCELLED);
+        return;
     }
+    setHighlighted(enabled_ && hitTest(p));
+    emit(TouchEventType::MOVED);
+    onTouch(TouchPhase::Moved, p);
 }
 
 void Widget::touchFinished(Touch* touch, TouchPhase phase) {
