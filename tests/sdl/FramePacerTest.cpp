@@ -38,6 +38,9 @@ TEST(FramePacerTest, FrameTimeCoversTheWholeSleepSoTheClockLosesNothing) {
     EXPECT_NEAR(pacer.frameRun(3.5), 0.5, 1e-9);
     EXPECT_NEAR(pacer.frameRun(4.5), 1.0, 1e-9);
     EXPECT_EQ(pacer.frameRun(4.4), 0.0);  // a clock stepping back never yields negative time
+    // Back from the background: the time away is not handed to the game.
+    pacer.restart();
+    EXPECT_NEAR(pacer.frameRun(90.0), 1.0 / 60, 1e-9);
 }
 
 }  // namespace
