@@ -1,0 +1,46 @@
+// Atlas cells (the slash must be drawable when the map holds it) and the loading bar's range.
+#include <cmath>
+
+#include "UiFixture.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextAtlas.h"
+
+namespace engine::test {
+namespace {
+
+TEST(AtlasCell, CharactersMapToCellsRowByRowFromTheFirstCharacter) {
+    // "/0123456789" in a 6 x 2 grid of 10 x 20 cells.
+    const Size map(60, 40);
+    struct Case {
+        const char* name;
+        char c;
+        std::optional<Rect> cell;
+    } cases[] = {
+        {"SlashIsTheFirstCell", '/', Rect(0, 0, 10, 20)},
+        {"ZeroFollows", '0', Rect(10, 0, 10, 20)},
+        {"SecondRow", '5', Rect(0, 20, 10, 20)},
+        {"LastCell", ':', Rect(50, 20, 10, 20)},
+        {"PastTheMap", ';', std::nullopt},
+        {"BeforeTheFirst", '.', std::nullopt},
+        {"HighByte", '\xE9', std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(atlasCell(c.c, '/', map, 10, 20), c.cell);
+    }
+    EXPECT_EQ(atlasCell('0', '0', map, 0, 20), std::nullopt);
+}
+
+class Bars : public UiTest {};
+
+TEST_F(Bars, PercentStaysWithinZeroToHundred) {
+    LoadingBar* bar = LoadingBar::create("", 50);
+    for (const auto& [in, out] : {std::pair{-5.0f, 0.0f}, {42.5f, 42.5f}, {250.0f, 100.0f}, {std::nanf(""), 0.0f}}) {
+        SCOPED_TRACE(in);
+        bar->setPercent(in);
+        EXPECT_EQ(bar->getPercent(), out);
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
