@@ -1,6 +1,8 @@
 // Ownership: the autorelease pool, removal with cleanup, removal from inside callbacks.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "EngineFixture.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Node.h"
@@ -102,7 +104,11 @@ TEST_F(Lifetime, CallbackRemovingAnotherScheduledNodeStopsThatNodeAtOnce) {
     scene->addChild(a);
     scene->addChild(b);
     int bCalls = 0;
-    a->schedule([&, b](float) { b->removeFromParent(); }, "kill");
+    a->schedule(
+        [&b](float) {
+            if (b) std::exchange(b, nullptr)->removeFromParent();
+        },
+        "kill");
     b->schedule([&](float) { ++bCalls; }, "work");
     frames(2);
     EXPECT_EQ(bCalls, 0);
