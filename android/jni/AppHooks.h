@@ -10,8 +10,8 @@ extern "C" {
 // Keeps the VM for every later call into Java; reports JNI 1.4.
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 
-// Creates the one GameApplication and installs the Android backends (the JNI SDK bridge, silent
-// audio). A second call changes nothing.
+// Creates the one GameApplication, never deleted, after seeding the random numbers, starting
+// the clock on real time and installing the Android backends (the JNI SDK bridge, silent audio).
+// The host then launches it through the application interface. A second call changes nothing.
 JNIEXPORT void klondike_app_init(JNIEnv* env);
-
 }

@@ -33,9 +33,13 @@ void dropPendingException(JNIEnv* env) {
 
 }  // namespace
 
-void setJavaVM(JavaVM* vm) { g_vm = vm; }
+void setJavaVM(JavaVM* vm) {
+    g_vm = vm;
+}
 
-JavaVM* getJavaVM() { return g_vm; }
+JavaVM* getJavaVM() {
+    return g_vm;
+}
 
 JNIEnv* getEnv() {
     if (!g_vm) return nullptr;

@@ -24,7 +24,7 @@ struct CallSite {
 // One static method found by class, name and signature. Owns the class's local reference and
 // deletes it when it goes, so a loop of calls inside one native frame holds no references.
 class StaticMethod {
-public:
+  public:
     // On failure logs "<file> <line>: error to get methodInfo" and clears the Java exception the
     // failed lookup left pending; ok() is false then and nothing may be called.
     StaticMethod(CallSite site, const char* className, const char* name, const char* signature);
@@ -43,7 +43,7 @@ public:
         clearThrown();
     }
 
-private:
+  private:
     void clearThrown() const;
 
     JNIEnv* env_ = nullptr;

@@ -5,7 +5,7 @@
 #include "VandorSDK/SdkBackend.h"
 
 class JniSdk : public SdkBackend {
-public:
+  public:
     static constexpr const char* kBridgeClass = "com/android/client/Tavrin";
 
     void showBanner(int position) override;

@@ -12,7 +12,9 @@
 
 namespace {
 
-bool isTrue(jboolean value) { return value != JNI_FALSE; }
+bool isTrue(jboolean value) {
+    return value != JNI_FALSE;
+}
 
 // A C++ exception must never unwind into the VM: that ends the process. A failing holder costs
 // only its own call.
@@ -33,13 +35,13 @@ void callHolder(const char* export_, const Holder& holder, Args&&... args) {
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_android_client_Tavrin_rr(JNIEnv*, jclass, jboolean success,
-                                                          jint coins) {
+                                                         jint coins) {
     engine::log("receive free coins");
     callHolder("rr", VandorSDK::rewardAdCallback_, isTrue(success), static_cast<int>(coins));
 }
 
 JNIEXPORT void JNICALL Java_com_android_client_Tavrin_sns(JNIEnv*, jclass, jint kind,
-                                                           jboolean success, jint extra) {
+                                                          jboolean success, jint extra) {
     engine::log("receive sns message: %d, result: %d", static_cast<int>(kind),
                 isTrue(success) ? 1 : 0);
     callHolder("sns", VandorSDK::snsCallback_, static_cast<int>(kind), isTrue(success),
@@ -47,8 +49,8 @@ JNIEXPORT void JNICALL Java_com_android_client_Tavrin_sns(JNIEnv*, jclass, jint 
 }
 
 JNIEXPORT void JNICALL Java_com_android_client_Tavrin_lb(JNIEnv* env, jclass, jboolean submit,
-                                                          jboolean success, jstring first,
-                                                          jstring second) {
+                                                         jboolean success, jstring first,
+                                                         jstring second) {
     engine::log("receive leader board message: %s, result: %d", isTrue(submit) ? "submit" : "load",
                 isTrue(success) ? 1 : 0);
     const std::string firstText = jni::toUtf8(env, first);
@@ -58,14 +60,14 @@ JNIEXPORT void JNICALL Java_com_android_client_Tavrin_lb(JNIEnv* env, jclass, jb
 }
 
 JNIEXPORT void JNICALL Java_com_android_client_Tavrin_sr(JNIEnv* env, jclass, jint code,
-                                                          jboolean success, jstring data) {
+                                                         jboolean success, jstring data) {
     engine::log("receive server result: %d", static_cast<int>(code));
     const std::string text = jni::toUtf8(env, data);
     callHolder("sr", VandorSDK::serverCallback_, static_cast<int>(code), isTrue(success), text);
 }
 
 JNIEXPORT void JNICALL Java_com_android_client_Tavrin_url(JNIEnv* env, jclass, jint code,
-                                                           jboolean success, jstring path) {
+                                                          jboolean success, jstring path) {
     engine::log("receive url result: %d", static_cast<int>(code));
     const std::string text = jni::toUtf8(env, path);
     callHolder("url", VandorSDK::cacheCallback_, static_cast<int>(code), isTrue(success), text);

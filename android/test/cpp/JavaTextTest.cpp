@@ -18,15 +18,22 @@ TEST(ModifiedUtf8, KeepsValidTextAndReplacesEachBrokenByte) {
         {"two and three bytes", "\xC3\xA9\xE5\xBE\x97", "\xC3\xA9\xE5\xBE\x97"},
         // U+1F0A1 becomes the surrogates D83C DCA1, each in three bytes.
         {"beyond the basic plane", "\xF0\x9F\x82\xA1", "\xED\xA0\xBC\xED\xB2\xA1"},
-        {"nul", std::string("a\0b", 3), "a\xC0\x80" "b"},
+        {"nul", std::string("a\0b", 3),
+         "a\xC0\x80"
+         "b"},
         {"stray continuation", "\x80", "\xEF\xBF\xBD"},
-        {"stray lead", "A\xFF" "B", "A\xEF\xBF\xBD" "B"},
+        {"stray lead",
+         "A\xFF"
+         "B",
+         "A\xEF\xBF\xBD"
+         "B"},
         {"cut at the end", "A\xE2\x82", "A\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"bad continuation", "\xE2\x41", "\xEF\xBF\xBD" "A"},
+        {"bad continuation", "\xE2\x41",
+         "\xEF\xBF\xBD"
+         "A"},
         {"overlong", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"encoded surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"beyond U+10FFFF", "\xF4\x90\x80\x80",
-         "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"highest character", "\xF4\x8F\xBF\xBF", "\xED\xAF\xBF\xED\xBF\xBF"},
     };
     for (const auto& c : cases) {

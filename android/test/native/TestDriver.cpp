@@ -1,20 +1,29 @@
-// Entry points of the test build only: the Java test driver captures the log, sets recording
-// holders and calls the SDK wrappers the way the game does, from inside one native frame.
+// Entry points of the test build only: the Java test driver captures the log, launches the game
+// and drives it by headless script on virtual time, sets recording holders and calls the SDK
+// wrappers the way the game does, from inside one native frame.
 #include <jni.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "VandorSDK/VandorSDK.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "host/HeadlessRunner.h"
 #include "jni/AppHooks.h"
 #include "jni/JavaText.h"
 #include "jni/JniHelper.h"
-#include "VandorSDK/VandorSDK.h"
-#include "engine/core/Log.h"
 
 namespace {
 
@@ -35,11 +44,14 @@ struct Lines {
 Lines g_log;
 Lines g_holderCalls;
 
-std::string flag(bool value) { return value ? "true" : "false"; }
+std::string flag(bool value) {
+    return value ? "true" : "false";
+}
 
 jobjectArray toJavaArray(JNIEnv* env, const std::vector<std::string>& lines) {
     jclass stringClass = env->FindClass("java/lang/String");
-    jobjectArray array = env->NewObjectArray(static_cast<jsize>(lines.size()), stringClass, nullptr);
+    jobjectArray array =
+        env->NewObjectArray(static_cast<jsize>(lines.size()), stringClass, nullptr);
     env->DeleteLocalRef(stringClass);
     for (size_t i = 0; i < lines.size(); ++i) {
         jstring text = jni::newStringUtf(env, lines[i]);
@@ -66,6 +78,44 @@ JNIEXPORT jobjectArray JNICALL Java_com_android_client_TestDriver_takeLog(JNIEnv
 
 JNIEXPORT void JNICALL Java_com_android_client_TestDriver_initApp(JNIEnv* env, jclass) {
     klondike_app_init(env);
+}
+
+JNIEXPORT jlong JNICALL Java_com_android_client_TestDriver_applicationAddress(JNIEnv*, jclass) {
+    return static_cast<jlong>(reinterpret_cast<intptr_t>(engine::Application::getInstance()));
+}
+
+// What the host activity's glue does once its surface exists, on virtual time and a fixed seed.
+JNIEXPORT jboolean JNICALL Java_com_android_client_TestDriver_launch(JNIEnv* env, jclass,
+                                                                     jstring resourceRoot,
+                                                                     jstring dataDir, jlong epoch,
+                                                                     jlong seed) {
+    engine::Application* app = engine::Application::getInstance();
+    if (!app) return JNI_FALSE;
+    engine::Clock::start(engine::Clock::Mode::Virtual, static_cast<std::time_t>(epoch));
+    srand48(static_cast<long>(seed));
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(jni::toUtf8(env, resourceRoot));
+    files.setWritablePath(jni::toUtf8(env, dataDir));
+    app->initGLContextAttrs();
+    return app->applicationDidFinishLaunching() ? JNI_TRUE : JNI_FALSE;
+}
+
+// Runs headless script lines (frames, taps, presses, keys, background) against the game; the
+// answer is the runner's exit code, 0 when every line ran.
+JNIEXPORT jint JNICALL Java_com_android_client_TestDriver_runScript(JNIEnv* env, jclass,
+                                                                    jstring script) {
+    engine::Application* app = engine::Application::getInstance();
+    HeadlessRunner::Hooks hooks;
+    hooks.dump = [] { return std::string("{}"); };
+    hooks.screenshot = [](const std::string&, std::string& error) {
+        error = "no drawing in the JVM tests";
+        return false;
+    };
+    hooks.enterBackground = [app] { app->applicationDidEnterBackground(); };
+    hooks.enterForeground = [app] { app->applicationWillEnterForeground(); };
+    std::istringstream lines(jni::toUtf8(env, script));
+    HeadlessRunner runner(hooks, std::cout, std::cerr);
+    return runner.run(lines);
 }
 
 JNIEXPORT jint JNICALL Java_com_android_client_TestDriver_loadHookAgain(JNIEnv*, jclass) {
@@ -118,14 +168,14 @@ JNIEXPORT void JNICALL Java_com_android_client_TestDriver_clearHolders(JNIEnv*, 
 }
 
 JNIEXPORT jobjectArray JNICALL Java_com_android_client_TestDriver_takeHolderCalls(JNIEnv* env,
-                                                                                 jclass) {
+                                                                                  jclass) {
     return toJavaArray(env, g_holderCalls.take());
 }
 
 // All four wrappers per round, inside this one native frame: any local reference a call keeps
 // piles up here.
 JNIEXPORT void JNICALL Java_com_android_client_TestDriver_callWrappers(JNIEnv*, jclass,
-                                                                      jint rounds) {
+                                                                       jint rounds) {
     for (jint i = 0; i < rounds; ++i) {
         VandorSDK::showBanner(3);
         VandorSDK::showFullAd("custom");
@@ -135,13 +185,13 @@ JNIEXPORT void JNICALL Java_com_android_client_TestDriver_callWrappers(JNIEnv*, 
 }
 
 JNIEXPORT void JNICALL Java_com_android_client_TestDriver_showBanner(JNIEnv*, jclass,
-                                                                    jint position) {
+                                                                     jint position) {
     VandorSDK::showBanner(position);
 }
 
 // The tag's bytes as the game would hold them, not necessarily valid UTF-8.
 JNIEXPORT void JNICALL Java_com_android_client_TestDriver_showFullAdBytes(JNIEnv* env, jclass,
-                                                                         jbyteArray bytes) {
+                                                                          jbyteArray bytes) {
     std::string tag(static_cast<size_t>(env->GetArrayLength(bytes)), '\0');
     env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(tag.size()),
                             reinterpret_cast<jbyte*>(tag.data()));
@@ -150,7 +200,7 @@ JNIEXPORT void JNICALL Java_com_android_client_TestDriver_showFullAdBytes(JNIEnv
 
 // A thread the VM has never seen: the wrapper must attach it, and it must leave detached.
 JNIEXPORT void JNICALL Java_com_android_client_TestDriver_showBannerOnNewThread(JNIEnv*, jclass,
-                                                                               jint position) {
+                                                                                jint position) {
     std::thread([position] { VandorSDK::showBanner(position); }).join();
 }
 

@@ -1,8 +1,10 @@
 // Drives the native library inside a real VM and checks what crossed the bridge both ways.
-// Usage: JniTest MODE LIBRARY; each mode is one group of checks, run on its own class path
-// (the full bridge class, an older one, or none). Exit code 1 names every failed check.
+// Usage: JniTest MODE LIBRARY RESOURCE_ROOT DATA_DIR; each mode is one group of checks, run on
+// its own class path (the full bridge class, an older one, or none) in a fresh VM. Exit code 1
+// names every failed check.
 package com.android.client;
 
+import java.io.File;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -15,14 +17,16 @@ public final class JniTest {
     private JniTest() {}
 
     public static void main(String[] args) {
-        if (args.length < 2) {
-            System.err.println("usage: JniTest bridge|refs|missing|noclass LIBRARY");
+        if (args.length < 4) {
+            System.err.println("usage: JniTest game|bridge|refs|missing|noclass LIBRARY"
+                               + " RESOURCE_ROOT DATA_DIR");
             System.exit(2);
         }
         System.load(args[1]);
         TestDriver.captureLog();
         TestDriver.initApp();
         switch (args[0]) {
+            case "game" -> game(args[2], args[3]);
             case "bridge" -> bridge();
             case "refs" -> refs();
             case "missing" -> missing();
@@ -57,6 +61,30 @@ public final class JniTest {
 
     private static long lookupFailures(List<String> lines) {
         return lines.stream().filter(line -> line.matches(LOOKUP_FAILED)).count();
+    }
+
+    // ---- the game itself, launched and driven by frames ----
+
+    private static void game(String resourceRoot, String dataDir) {
+        long created = TestDriver.applicationAddress();
+        TestDriver.initApp();
+        check("InitHookCreatesTheApplication", true, created != 0);
+        check("SecondInitHookCreatesNoOther", created, TestDriver.applicationAddress());
+
+        // 2023-11-14 22:13:20 UTC, seed 7: the same run every time.
+        check("ApplicationLaunches", true,
+              TestDriver.launch(resourceRoot, dataDir, 1_700_000_000L, 7L));
+        check("TitleFramesRun", 0, TestDriver.runScript("frames 30\n"));
+        check("TitleAsksTheSdkNothing", List.of(), takeCalls());
+        check("OtherKeysOnTitleRun", 0, TestDriver.runScript("key 5\nkey 7\nframes 1\n"));
+        check("OtherKeysOnTitleAskNothing", List.of(), takeCalls());
+        check("BackKeyOnTitleRuns", 0, TestDriver.runScript("key 6\nframes 1\n"));
+        check("BackKeyOnTitleAsksToQuit", List.of("onQuit"), takeCalls());
+        // The first Play of a fresh install is a new day: the save lands in the host's folder.
+        check("PlayOnTitleIsPressed", 0, TestDriver.runScript("press Button_play\nframes 2\n"));
+        check("FirstPlayWritesTheSaveIntoTheDataDir", true,
+              new File(dataDir, "engine_poker_rms_db").isFile());
+        check("GameLogsNoLookupFailure", 0L, lookupFailures(log()));
     }
 
     // ---- the full bridge class ----

@@ -10,6 +10,11 @@ final class TestDriver {
     static native int loadHookAgain();
     // The application-init hook, as the host activity calls it.
     static native void initApp();
+    static native long applicationAddress();
+    // Launches the application on virtual time; false if there is none or it refuses.
+    static native boolean launch(String resourceRoot, String dataDir, long epochSeconds, long seed);
+    // Headless script lines; the runner's exit code, 0 when every line ran.
+    static native int runScript(String script);
 
     static native void recordHolders();
     static native void throwingHolders();
