@@ -11,15 +11,26 @@
 #include "host/HeadlessRunner.h"
 #include "host/HostSetup.h"
 #include "host/StateDump.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/backend/sdl/Screenshot.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/WindowHost.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 
 namespace {
 
 int runHeadless(const CommandLine& options, GameApplication& app) {
     HeadlessRunner::Hooks hooks;
     hooks.dump = dumpState;
-    hooks.screenshot = [](const std::string&, std::string& error) {
-        error = "drawing is not available in this build";
-        return false;
+    hooks.screenshot = [](const std::string& path, std::string& error) {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) {
+            error = "no scene is running";
+        } else if (!engine::sdl::renderToPng(*scene, path)) {
+            error = "cannot draw or write " + path;
+        }
+        return error.empty();
     };
     hooks.enterBackground = [&app] { app.applicationDidEnterBackground(); };
     hooks.enterForeground = [&app] { app.applicationWillEnterForeground(); };
@@ -31,6 +42,30 @@ int runHeadless(const CommandLine& options, GameApplication& app) {
         return 2;
     }
     return runner.run(script);
+}
+
+int runWindow(const CommandLine& options, GameApplication& app, const std::string& dataDir) {
+    engine::sdl::WindowConfig config;
+    config.title = "Klondike";
+    config.width = options.windowWidth;
+    config.height = options.windowHeight;
+    config.screenshotDir = dataDir;
+    config.enterBackground = [&app] { app.applicationDidEnterBackground(); };
+    config.enterForeground = [&app] { app.applicationWillEnterForeground(); };
+    std::unique_ptr<engine::sdl::WindowHost> window = engine::sdl::WindowHost::open(config);
+    if (!window) {
+        std::cerr << "klondike: cannot open a window (is there a display?)\n";
+        return 1;
+    }
+    engine::AudioEngine::install(engine::sdl::SdlAudio::open());
+    // The back key on the title asks the SDK to quit; on the desktop that closes the window.
+    auto sdk = std::make_unique<RecordingSdk>();
+    sdk->quitHook = [&window] { window->quit(); };
+    SdkBackend::install(std::move(sdk));
+    if (!app.applicationDidFinishLaunching()) return 1;
+    window->run();
+    engine::Director::getInstance()->end();
+    return 0;
 }
 
 }  // namespace
@@ -57,10 +92,7 @@ int main(int argc, char** argv) {
 
     GameApplication app;
     app.initGLContextAttrs();
-    if (!options.headless) {
-        std::cerr << "klondike: the window is not built yet; run with --headless --script FILE\n";
-        return 1;
-    }
+    if (!options.headless) return runWindow(options, app, dataDir);
     if (!app.applicationDidFinishLaunching()) return 1;
     return runHeadless(options, app);
 }
