@@ -11,6 +11,11 @@ import unittest
 KLONDIKE = None  # set from the command line
 
 
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def abs_days(y, m, d):
     return datetime.date(y, m, d).toordinal() - 1  # 1 January of year 1 is day 0
 
@@ -58,16 +63,16 @@ class TitleAndPlay(unittest.TestCase):
 
     def test_same_day_writes_nothing_and_next_day_rewrites(self):
         Run("frames 1\npress Button_play\n", self.data)
-        first = open(self.save, "rb").read()
+        first = read_bytes(self.save)
         stamp = os.stat(self.save).st_mtime_ns
         Run("frames 1\npress Button_play\n", self.data, now="2025-12-20 23:59:00", seed=9)
         self.assertEqual(os.stat(self.save).st_mtime_ns, stamp)
         Run("frames 1\npress Button_play\n", self.data, now="2025-12-19 12:00:00", seed=9)
-        self.assertEqual(open(self.save, "rb").read(), first, "a clock set back must not reset")
+        self.assertEqual(read_bytes(self.save), first, "a clock set back must not reset")
         run = Run("frames 1\npress Button_play\ndump\n", self.data, now="2025-12-21 00:00:01",
                   seed=9)
         self.assertEqual(run.dumps[-1]["data"]["lastAllDays"], abs_days(2025, 12, 21))
-        self.assertNotEqual(open(self.save, "rb").read(), first)
+        self.assertNotEqual(read_bytes(self.save), first)
 
     def test_back_key_asks_the_sdk_to_quit_and_the_title_stays(self):
         run = Run("frames 1\nkey 6\ndump\nkey 5\ndump\n", self.data)
@@ -89,6 +94,33 @@ class TitleAndPlay(unittest.TestCase):
         proc.stdin.write("quit\n")
         proc.stdin.flush()
         self.assertEqual(proc.wait(timeout=60), 0)
+
+
+def pixel(png, x, y):
+    """(r, g, b) of one pixel, read with ImageMagick."""
+    out = subprocess.run(["convert", png, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                          f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
+                         capture_output=True, text=True, check=True).stdout
+    return tuple(int(v) for v in out.split(","))
+
+
+class Screenshots(unittest.TestCase):
+    def test_title_picture_shows_the_cloth_and_the_gold_play_button(self):
+        with tempfile.TemporaryDirectory() as data:
+            png = os.path.join(data, "title.png")
+            Run(f"wait 1\nscreenshot {png}\n", data)
+            size = subprocess.run(["identify", "-format", "%w %h", png], capture_output=True,
+                                  text=True, check=True).stdout
+            self.assertEqual(size, "720 1280")
+            r, g, b = pixel(png, 20, 20)
+            self.assertTrue(g > r and g > b, "the corner shows the green cloth")
+            r, g, b = pixel(png, 230, 930)  # inside Play, left of its label
+            self.assertTrue(r > 200 and g > 140 and b < 170 and r - b > 80, f"Play is gold, got {(r, g, b)}")
+
+    def test_unwritable_screenshot_stops_with_exit_2(self):
+        with tempfile.TemporaryDirectory() as data:
+            run = Run("screenshot /nonexistent/dir/x.png\n", data, expect=2)
+            self.assertIn("line 1: screenshot failed", run.stderr)
 
 
 class Errors(unittest.TestCase):
