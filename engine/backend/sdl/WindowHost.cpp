@@ -190,6 +190,7 @@ bool WindowHost::runFrame(float dt) {
 }
 
 void WindowHost::run() {
+    quitting_ = false;
     pacer_.restart();
     while (!quitting_) {
         // In the background the Director wants no frames: wait for the window to come back.

@@ -33,7 +33,7 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    // Runs frames until the window is closed or quit() is called.
+    // Runs frames until the window is closed or quit() is called (from inside the loop).
     void run();
     void quit() { quitting_ = true; }
 
