@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
@@ -55,6 +56,14 @@ void syncDirectory(RecordFileOps& ops, const std::string& path) {
     ops.close(fd);
 }
 
+// Saves that exist but could not be read in this launch. The store runs on its defaults then,
+// and writing those over the player's records would lose them for good; a later good read of
+// the same file lifts the block.
+std::set<std::string>& unreadSaves() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
 }  // namespace
 
 std::string RecordStore::pathOf(const std::string& name) {
@@ -67,7 +76,13 @@ std::optional<std::string> RecordStore::readRecordStore(const std::string& name)
     engine::log("record store: %s", path.c_str());
     const int fd = ops.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
+        const int error = errno;
         engine::log("file isNULL");
+        // No file is a fresh install; any other failure leaves a save we must not replace.
+        if (error != ENOENT) {
+            logFailure("open", path, error);
+            unreadSaves().insert(path);
+        }
         return std::nullopt;
     }
     engine::log("file isOK");
@@ -80,12 +95,14 @@ std::optional<std::string> RecordStore::readRecordStore(const std::string& name)
         if (n < 0) {
             logFailure("read", path, errno);
             ops.close(fd);
+            unreadSaves().insert(path);
             return std::nullopt;
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<size_t>(n));
     }
     ops.close(fd);
+    unreadSaves().erase(path);
     return bytes;
 }
 
@@ -94,6 +111,11 @@ bool RecordStore::writeRecordStore(const std::string& name, const std::string& b
     const std::string path = pathOf(name);
     const std::string temp = path + ".tmp";
     engine::log("record store: %s", path.c_str());
+    if (unreadSaves().count(path)) {
+        engine::log("record store: %s could not be read in this launch; kept as it is", path.c_str());
+        engine::log("write error!");
+        return false;
+    }
 
     const int fd = ops.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

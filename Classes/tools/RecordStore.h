@@ -16,11 +16,14 @@ class RecordStore {
     static std::string pathOf(const std::string& name);
 
     // The file's bytes, or nothing when it cannot be opened or read. Logs the full path and
-    // "file isOK" or "file isNULL".
+    // "file isOK" or "file isNULL". Until a later good read, a save that is there but fails to
+    // open or read blocks writeRecordStore.
     static std::optional<std::string> readRecordStore(const std::string& name);
 
     // Writes `bytes` to a temporary file beside the save, syncs and closes it, renames it over
     // the save and syncs the directory. Any failure is logged with "write error!", removes the
-    // temporary file and leaves the old save as it was; the answer is then false.
+    // temporary file and leaves the old save as it was; the answer is then false. A save that
+    // exists but failed to read in this launch is refused the same way, so the defaults the
+    // game then runs on never replace the player's records.
     static bool writeRecordStore(const std::string& name, const std::string& bytes);
 };
