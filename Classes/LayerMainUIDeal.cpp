@@ -19,6 +19,7 @@ void LayerMainUI::addCardNodes(const table::TableState& t) {
         for (const table::TableCard& c : pile) {
             ObjPoker* node = ObjPoker::create(c.card.rank, c.card.suit);
             assert(node);
+            assert(!cardNodes[cardIndex(c.card)] && "each card lies once on the table");
             node->setPosition(table::spot(LIST_XY, table::STOCK));
             addChild(node, m++);
             cardNodes[cardIndex(c.card)] = node;

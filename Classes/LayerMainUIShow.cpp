@@ -20,11 +20,16 @@ table::Outcome LayerMainUI::applyStep(const table::Step& step) {
     return out;
 }
 
+// At once, so that the step's own flights start from the cards' places in their pile.
 void LayerMainUI::returnHeldPick() {
     if (!isInTouchMove) return;
     isInTouchMove = false;
     selectEffectNode->setVisible(false);
-    touchMoveBack();
+    for (size_t i = 0; i < pickedPokers.size(); ++i) {
+        pickedPokers[i]->setPosition(pickStartPos + engine::Vec2(0, -table::MOVE_FAN * static_cast<float>(i)));
+        moveBackEndRecoverZorder(pickedPokers[i]);
+    }
+    pickedPokers.clear();
 }
 
 engine::Vec2 LayerMainUI::targetPosition(const table::Target& to) const {
