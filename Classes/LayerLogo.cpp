@@ -1,6 +1,7 @@
 #include "LayerLogo.h"
 
 #include "LayerDailyTop.h"
+#include "LayerMainUI.h"
 #include "MusicHelper.h"
 #include "VandorSDK/VandorSDK.h"
 #include "engine/core/Director.h"
@@ -61,6 +62,7 @@ void LayerLogo::menuPlayCallback(engine::Ref*, engine::Widget::TouchEventType ty
     } else if (type == Type::ENDED) {
         uiData::getInstance();
         checkIsFirtLogin();
+        engine::Director::getInstance()->replaceScene(LayerMainUI::createScene());
     }
 }
 

@@ -1,3 +1,56 @@
 #include "host/TableDump.h"
 
-nlohmann::json tableDump(engine::Scene*) { return nullptr; }
+#include "LayerMainUI.h"
+#include "ObjPoker.h"
+#include "engine/core/Scene.h"
+#include "tools/uiData.h"
+
+namespace {
+
+LayerMainUI* findTable(engine::Node& node) {
+    for (engine::Node* child : node.getChildren()) {
+        if (auto* table = dynamic_cast<LayerMainUI*>(child)) return table;
+    }
+    return nullptr;
+}
+
+nlohmann::json pileJson(const LayerMainUI& layer, const table::Pile& pile) {
+    nlohmann::json cards = nlohmann::json::array();
+    for (const table::TableCard& c : pile) {
+        nlohmann::json card = {{"rank", c.card.rank}, {"suit", c.card.suit}, {"open", c.isOpen}};
+        if (const ObjPoker* node = layer.nodeOf(c.card)) {
+            card["x"] = node->getPositionX();
+            card["y"] = node->getPositionY();
+        }
+        cards.push_back(card);
+    }
+    return cards;
+}
+
+}  // namespace
+
+nlohmann::json tableDump(engine::Scene* scene) {
+    LayerMainUI* layer = scene ? findTable(*scene) : nullptr;
+    if (!layer) return nullptr;
+    const table::TableState& t = layer->getTable();
+    nlohmann::json piles = nlohmann::json::array();
+    for (const table::Pile& pile : t.piles) piles.push_back(pileJson(*layer, pile));
+    nlohmann::json deal = nlohmann::json::array();
+    for (const PokerData& card : t.dealRecord) deal.push_back({card.rank, card.suit});
+    return {
+        {"piles", piles},
+        {"gameModeID", LayerMainUI::gameModeID},
+        {"score", t.score},
+        {"time", static_cast<int>(uiData::curTimeInGame)},
+        {"steps", t.steps},
+        {"drawsLeft", t.drawsLeft},
+        {"passesLeft", t.passesLeft},
+        {"isGameOver", t.isGameOver},
+        {"isAutoCollecting", layer->getIsAutoCollecting()},
+        {"autoCollectVisible", layer->isAutoCollectShown()},
+        {"undoEnabled", layer->isUndoEnabled()},
+        {"moveSteps", t.moveSteps.size()},
+        {"hintMoves", layer->getHintMoveCount()},
+        {"dealRecord", deal},
+    };
+}

@@ -74,8 +74,26 @@ class TitleAndPlay(unittest.TestCase):
         self.assertEqual(run.dumps[-1]["data"]["lastAllDays"], abs_days(2025, 12, 21))
         self.assertNotEqual(read_bytes(self.save), first)
 
+    def test_play_deals_a_table_shown_in_the_dump(self):
+        run = Run("frames 2\npress Button_play\nwait 2\ndump\n", self.data, seed=7)
+        dump = run.dumps[-1]
+        self.assertEqual(dump["scene"], "LayerMainUI")
+        table = dump["table"]
+        self.assertEqual([len(p) for p in table["piles"]], [1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0, 0, 24])
+        cards = {(c["rank"], c["suit"]) for p in table["piles"] for c in p}
+        self.assertEqual(len(cards), 52)
+        for j, pile in enumerate(table["piles"][:7]):
+            self.assertEqual([c["open"] for c in pile], [False] * j + [True])
+            self.assertEqual(pile[-1]["y"], 940 - 20 * j)
+        self.assertEqual(len(table["dealRecord"]), 52)
+        self.assertFalse(table["undoEnabled"])
+        self.assertEqual(dump["sdk"][:1], ["showBanner 3"])
+        again = Run("frames 2\npress Button_play\nwait 2\ndump\n", self.data, seed=7)
+        self.assertEqual(again.dumps[-1]["table"]["dealRecord"], table["dealRecord"],
+                         "the same seed deals the same game")
+
     def test_back_key_asks_the_sdk_to_quit_and_the_title_stays(self):
-        run = Run("frames 1\nkey 6\ndump\nkey 5\ndump\n", self.data)
+        run = Run("frames 1\nkey 6\ndump\nkey 5\ndump\n", self.data)  # on the title
         self.assertEqual(run.dumps[0]["sdk"], ["onQuit"])
         self.assertEqual(run.dumps[1]["sdk"], ["onQuit"])
         self.assertEqual(run.dumps[1]["scene"], "LayerLogo")
