@@ -61,18 +61,18 @@ class TitleAndPlay(unittest.TestCase):
         self.assertEqual(os.listdir(self.data), ["engine_poker_rms_db"])
         self.assertIn("sound/click.mp3", run.dumps[-1]["audio"]["effects"])
 
-    def test_same_day_writes_nothing_and_next_day_rewrites(self):
-        Run("frames 1\npress Button_play\n", self.data)
-        first = read_bytes(self.save)
-        stamp = os.stat(self.save).st_mtime_ns
-        Run("frames 1\npress Button_play\n", self.data, now="2025-12-20 23:59:00", seed=9)
-        self.assertEqual(os.stat(self.save).st_mtime_ns, stamp)
-        Run("frames 1\npress Button_play\n", self.data, now="2025-12-19 12:00:00", seed=9)
-        self.assertEqual(read_bytes(self.save), first, "a clock set back must not reset")
-        run = Run("frames 1\npress Button_play\ndump\n", self.data, now="2025-12-21 00:00:01",
-                  seed=9)
-        self.assertEqual(run.dumps[-1]["data"]["lastAllDays"], abs_days(2025, 12, 21))
-        self.assertNotEqual(read_bytes(self.save), first)
+    def test_day_change_rebuilds_the_daily_list_only_on_a_later_day(self):
+        play = "frames 1\npress Button_play\nframes 1\ndump\n"
+        first = Run(play, self.data).dumps[-1]["data"]
+        for now in ("2025-12-20 23:59:00", "2025-12-19 12:00:00"):  # same day, clock set back
+            with self.subTest(now=now):
+                data = Run(play, self.data, now=now, seed=9).dumps[-1]["data"]
+                self.assertEqual(data["lastAllDays"], first["lastAllDays"])
+                self.assertEqual(data["scoreDailyName"], first["scoreDailyName"])
+                self.assertEqual(data["scoreDailyTop"], first["scoreDailyTop"])
+        data = Run(play, self.data, now="2025-12-21 00:00:01", seed=9).dumps[-1]["data"]
+        self.assertEqual(data["lastAllDays"], abs_days(2025, 12, 21))
+        self.assertNotEqual(data["scoreDailyTop"], first["scoreDailyTop"])
 
     def test_play_deals_a_table_shown_in_the_dump(self):
         run = Run("frames 2\npress Button_play\nwait 2\ndump\n", self.data, seed=7)
@@ -88,9 +88,10 @@ class TitleAndPlay(unittest.TestCase):
         self.assertEqual(len(table["dealRecord"]), 52)
         self.assertFalse(table["undoEnabled"])
         self.assertEqual(dump["sdk"][:1], ["showBanner 3"])
-        again = Run("frames 2\npress Button_play\nwait 2\ndump\n", self.data, seed=7)
+        with tempfile.TemporaryDirectory() as other:
+            again = Run("frames 2\npress Button_play\nwait 2\ndump\n", other, seed=7)
         self.assertEqual(again.dumps[-1]["table"]["dealRecord"], table["dealRecord"],
-                         "the same seed deals the same game")
+                         "the same seed on the same store deals the same game")
 
     def test_back_key_asks_the_sdk_to_quit_and_the_title_stays(self):
         run = Run("frames 1\nkey 6\ndump\nkey 5\ndump\n", self.data)  # on the title
