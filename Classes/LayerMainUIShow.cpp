@@ -7,6 +7,18 @@
 #include "engine/action/IntervalActions.h"
 #include "tools/uiData.h"
 
+namespace {
+
+// Every flight of a card carries this tag, so that a card placed at once can end the flights
+// still running on it (a waste fan that would otherwise carry a recycled card back).
+constexpr int FLIGHT_TAG = 7001;
+
+void stopFlights(engine::Node* node) {
+    while (node->getActionByTag(FLIGHT_TAG)) node->stopActionByTag(FLIGHT_TAG);
+}
+
+}  // namespace
+
 table::Outcome LayerMainUI::applyStep(const table::Step& step) {
     const bool ownMove = step.kind == table::StepKind::Move && isInTouchMove;
     if (!ownMove) returnHeldPick();
@@ -67,6 +79,7 @@ void LayerMainUI::showMotion(const table::Motion& m) {
     if (!m.to) return;
     const engine::Vec2 target = targetPosition(*m.to);
     if (m.duration <= 0 && m.delay <= 0) {
+        stopFlights(node);
         node->setPosition(target);
         return;
     }
@@ -85,5 +98,7 @@ void LayerMainUI::showMotion(const table::Motion& m) {
             steps.push_back(engine::CallFuncN::create([this](engine::Node* n) { undoMoveBackEnd(n); }));
             break;
     }
-    node->runAction(engine::Sequence::createWithVector(steps));
+    engine::Action* flight = engine::Sequence::createWithVector(steps);
+    flight->setTag(FLIGHT_TAG);
+    node->runAction(flight);
 }
