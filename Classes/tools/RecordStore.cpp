@@ -112,7 +112,8 @@ bool RecordStore::writeRecordStore(const std::string& name, const std::string& b
     const std::string temp = path + ".tmp";
     engine::log("record store: %s", path.c_str());
     if (unreadSaves().count(path)) {
-        engine::log("record store: %s could not be read in this launch; kept as it is", path.c_str());
+        engine::log("record store: %s could not be read in this launch; kept as it is",
+                    path.c_str());
         engine::log("write error!");
         return false;
     }

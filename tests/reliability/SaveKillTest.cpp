@@ -160,8 +160,9 @@ TEST_F(SaveUnderKill, KillDuringRepeatedSavesLeavesAWholeOldOrNewRecord) {
     }
     RecordProperty("kills", kKills);
     RecordProperty("saves", saves);
-    std::printf("%d kills over %d saves; %d left a temporary file, %d fell between the rename "
-                "and its report\n",
-                kKills, saves, leftTemporaryFile, landedBetweenRenameAndReport);
+    std::printf(
+        "%d kills over %d saves; %d left a temporary file, %d fell between the rename "
+        "and its report\n",
+        kKills, saves, leftTemporaryFile, landedBetweenRenameAndReport);
     EXPECT_GT(leftTemporaryFile, 0) << "no kill landed inside a write: the test proves nothing";
 }

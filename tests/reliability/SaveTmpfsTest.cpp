@@ -80,8 +80,8 @@ TEST_F(SaveOnTmpfs, ReadOnlyDirectoryKeepsTheOldSaveWhichStillLoads) {
     logLines.clear();
     uiData::pokerMode = 8;
     uiRms::writeRMS();
-    const bool refused = logged("file isNULL") && logged("write error!") &&
-                         loggedContaining(std::strerror(EROFS));
+    const bool refused =
+        logged("file isNULL") && logged("write error!") && loggedContaining(std::strerror(EROFS));
     const std::string after = readSave();
     relaunch();
     const int loaded = uiData::pokerMode;

@@ -1,6 +1,6 @@
 // Writes the checked-in save samples: real save files of this build with the store dump each
-// must load as (tests/fixtures/save), and the seeds of the save fuzz target (tests/fuzz/corpus/save).
-// Usage: save_samples fixtures DIR | save_samples corpus DIR
+// must load as (tests/fixtures/save), and the seeds of the save fuzz target
+// (tests/fuzz/corpus/save). Usage: save_samples fixtures DIR | save_samples corpus DIR
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -66,7 +66,8 @@ void midUse() {
     const int top3[3] = {905, 640, 230};
     for (int i = 0; i < 4; ++i) {
         uiData::scoreTop[i] = top[i];
-        uiData::scoreTopTime[i] = "2024/3/" + std::to_string(2 + 5 * i) + " 21:" + std::to_string(7 * i);
+        uiData::scoreTopTime[i] =
+            "2024/3/" + std::to_string(2 + 5 * i) + " 21:" + std::to_string(7 * i);
     }
     for (int i = 0; i < 3; ++i) {
         uiData::scoreTop3Card[i] = top3[i];
@@ -78,7 +79,8 @@ void midUse() {
     uiData::dailyData[1][0] = 2;
     uiData::dailyData[1][29] = 1;
     uiData::dailyTopScore = 1185;
-    const char* names[10] = {"Mia", "Noah", "----", "Liam", "Emma", "Ava", "----", "Leo", "Zoe", "Max"};
+    const char* names[10] = {"Mia", "Noah", "----", "Liam", "Emma",
+                             "Ava", "----", "Leo",  "Zoe",  "Max"};
     for (int i = 0; i < 10; ++i) {
         uiData::scoreDailyTop[i] = 1400 - 110 * i;
         uiData::scoreDailyName[i] = names[i];
@@ -88,11 +90,16 @@ void midUse() {
 
 // Names from several scripts, a four-byte character, a combining accent and an empty name.
 void utf8Names() {
-    const char* names[10] = {"J\xc3\xbcrgen",        "Zo\xc3\xab",
-                             "\xe6\x9d\x8e\xe9\x9b\xb7", "\xd0\x9e\xd0\xbb\xd1\x8c\xd0\xb3\xd0\xb0",
-                             "\xf0\x9f\x82\xa1 ace", "e\xcc\x81t\xc3\xa9",
-                             "",                      "\xd8\xb3\xd9\x84\xd9\x85\xd9\x89",
-                             "----",                  "\xe2\x99\xa0\xe2\x99\xa5\xe2\x99\xa6\xe2\x99\xa3"};
+    const char* names[10] = {"J\xc3\xbcrgen",
+                             "Zo\xc3\xab",
+                             "\xe6\x9d\x8e\xe9\x9b\xb7",
+                             "\xd0\x9e\xd0\xbb\xd1\x8c\xd0\xb3\xd0\xb0",
+                             "\xf0\x9f\x82\xa1 ace",
+                             "e\xcc\x81t\xc3\xa9",
+                             "",
+                             "\xd8\xb3\xd9\x84\xd9\x85\xd9\x89",
+                             "----",
+                             "\xe2\x99\xa0\xe2\x99\xa5\xe2\x99\xa6\xe2\x99\xa3"};
     for (int i = 0; i < 10; ++i) {
         uiData::scoreDailyTop[i] = 900 - 50 * i;
         uiData::scoreDailyName[i] = names[i];
@@ -126,7 +133,8 @@ void writeFixtures(const fs::path& out) {
         uiData::getInstance();
         f.change();
         uiRms::writeRMS();
-        const std::string bytes = readFile(scratch / (std::string(uiRms::kRecordStoreName) + "_db"));
+        const std::string bytes =
+            readFile(scratch / (std::string(uiRms::kRecordStoreName) + "_db"));
         writeFile(out / (std::string(f.name) + ".sav"), bytes);
         // The dump after a real load, the way the next launch sees the file.
         uiData::resetForTests();

@@ -19,7 +19,8 @@ TEST_F(StoreFixture, SaveFilesOfAnEarlierBuildLoadFieldByFieldAndWriteBackTheSam
     for (const char* name : {"fresh", "mid-use", "utf8-names", "long-name"}) {
         SCOPED_TRACE(name);
         const std::string bytes = fixtureText(std::string(name) + ".sav");
-        const nlohmann::json expected = nlohmann::json::parse(fixtureText(std::string(name) + ".json"));
+        const nlohmann::json expected =
+            nlohmann::json::parse(fixtureText(std::string(name) + ".json"));
         writeSave(bytes);
         relaunch();
 
