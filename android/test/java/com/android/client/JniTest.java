@@ -84,6 +84,13 @@ public final class JniTest {
         check("PlayOnTitleIsPressed", 0, TestDriver.runScript("press Button_play\nframes 2\n"));
         check("FirstPlayWritesTheSaveIntoTheDataDir", true,
               new File(dataDir, "engine_poker_rms_db").isFile());
+        check("TableOpeningShowsTheBanner", List.of("showBanner 3"), takeCalls());
+        check("TableRunsAWhile", 0, TestDriver.runScript("wait 1.4\n"));
+        check("NoFullAdBefore1.5s", List.of(), takeCalls());
+        check("TableRunsPastTheAdDelay", 0, TestDriver.runScript("wait 0.3\n"));
+        check("FullAdAfter1.5s", List.of("showFullAd custom"), takeCalls());
+        check("BackKeyOnTableRuns", 0, TestDriver.runScript("key 6\nframes 1\n"));
+        check("BackKeyOnTableAsksToQuit", List.of("onQuit"), takeCalls());
         check("GameLogsNoLookupFailure", 0L, lookupFailures(log()));
     }
 
