@@ -113,6 +113,7 @@ bool LayerMainUI::init() {
     scheduleUpdate();
     schedule([this](float dt) { updateAutoCollect(dt); }, COLLECT_TICK, UPDATE_COLLECT_KEY);
     VandorSDK::showBanner(3);
+    applyTimerVisibility();
     showDelayTeach();
     showDelayAd();
     return true;

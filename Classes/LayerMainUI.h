@@ -113,6 +113,12 @@ class LayerMainUI : public LayerBase {
     void showDelayTeach();
     void showDelayAd();
     void showCustomAd();
+    // The settings' "Auto-collect" switch (C_OnOff[4]): when on, collecting starts by itself
+    // as soon as the auto-collect button is shown.
+    void applyAutoCollectSetting();
+    // The settings' "Show timer" switch (C_OnOff[6]): off hides the time and its caption; the
+    // clock and the statistics keep running.
+    void applyTimerVisibility();
 
     // --- read-only view for the dump and tests ---
     const table::TableState& getTable() const { return tableState; }

@@ -58,7 +58,10 @@ void LayerMainUI::showOutcome(const table::Outcome& out) {
     for (const table::Motion& m : out.motions) showMotion(m);
     if (out.landingEffectPile >= 0) addEffectAEffect(table::spot(LIST_XY, out.landingEffectPile));
     if (out.stockButtonChanged) updateOpenCardBt();
-    if (out.showAutoCollect) autoCollectButton->setVisible(true);
+    if (out.showAutoCollect) {
+        autoCollectButton->setVisible(true);
+        applyAutoCollectSetting();
+    }
     if (out.stopCollecting) {
         isAutoCollecting = false;
         autoCollectButton->setVisible(false);
