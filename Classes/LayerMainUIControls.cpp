@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "LayerMainUI.h"
+#include "LayerPauseGame.h"
+#include "LayerSet.h"
 #include "MusicHelper.h"
 #include "VandorSDK/VandorSDK.h"
 #include "engine/action/CompositeActions.h"
@@ -22,6 +24,7 @@ constexpr float TEACH_DELAY = 1.2f;
 constexpr float AD_DELAY = 1.5f;
 constexpr int BANNER_UNDER_DIALOG = 4;
 constexpr const char* SOUND_CLICK = "sound/click.mp3";
+constexpr int DIALOG_Z = 999;
 
 }  // namespace
 
@@ -61,11 +64,18 @@ void LayerMainUI::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode == engine::kKeyCodeBack) VandorSDK::onQuit();
 }
 
-// The dialogs of the bar come with their own classes; until one exists its button says so.
-void LayerMainUI::showLayerSet() { engine::log("LayerMainUI: the settings dialog is not built yet"); }
+// Dialogs lie above everything on the table and find it again as their parent.
+void LayerMainUI::showLayerSet() {
+    if (auto* dialog = LayerSet::create()) addChild(dialog, DIALOG_Z);
+}
+// The daily calendar comes with its own class; until it exists its button says so.
 void LayerMainUI::showLayerDaily() { engine::log("LayerMainUI: the daily calendar is not built yet"); }
-void LayerMainUI::ShowGamePause() { engine::log("LayerMainUI: the pause dialog is not built yet"); }
-void LayerMainUI::ShowLayerHelpTeach() { engine::log("LayerMainUI: the tutorial is not built yet"); }
+void LayerMainUI::ShowGamePause() {
+    if (auto* dialog = LayerPauseGame::create()) addChild(dialog, DIALOG_Z);
+}
+// The table's scene tests start from a fresh store, where the first table offers the tutorial;
+// it opens from here once those tests start from a store that has seen it.
+void LayerMainUI::ShowLayerHelpTeach() { engine::log("LayerMainUI: the tutorial is not opened yet"); }
 
 void LayerMainUI::chageThemesMode() {
     bgSprite->setTexture(clothImage());

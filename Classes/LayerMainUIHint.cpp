@@ -1,10 +1,10 @@
 // The hint: the rules find the candidates; face-up ghost copies of the first one's cards fly
 // to where they would go and vanish. Nothing on the table changes.
+#include "LayerCantMove.h"
 #include "LayerMainUI.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/core/Log.h"
 #include "engine/layout/CSLoader.h"
 #include "table/TableHint.h"
 
@@ -13,6 +13,7 @@ namespace {
 constexpr float HINT_FLIGHT = 0.3f;
 constexpr float HINT_LINGER = 0.1f;
 constexpr int GHOST_Z = 100;
+constexpr int DIALOG_Z = 999;
 
 }  // namespace
 
@@ -20,7 +21,7 @@ void LayerMainUI::ShowHint() {
     if (getHintData()) {
         moveHint();
     } else {
-        engine::log("LayerMainUI: no move left; the no-moves dialog is not built yet");
+        if (auto* dialog = LayerCantMove::create()) addChild(dialog, DIALOG_Z);
     }
 }
 
