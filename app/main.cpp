@@ -12,6 +12,7 @@
 #include "host/HostSetup.h"
 #include "host/StateDump.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/backend/sdl/FontCache.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/WindowHost.h"
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
     GameApplication app;
     app.initGLContextAttrs();
     if (!options.headless) return runWindow(options, app, dataDir);
+    // Labels size themselves as the offscreen pictures will draw them.
+    engine::sdl::FontCache fonts;
+    engine::sdl::FontCache::ScopedTextMeasure measure(fonts);
     if (!app.applicationDidFinishLaunching()) return 1;
     return runHeadless(options, app);
 }

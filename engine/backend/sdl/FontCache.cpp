@@ -4,9 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/backend/sdl/ResourcePath.h"
 #include "engine/core/Log.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine::sdl {
 
@@ -41,5 +43,21 @@ TTF_Font* FontCache::get(const std::string& name, int pointSize) {
     if (TTF_Font* font = open(kDefaultFont, pointSize)) return font;
     return open(kSystemFont, pointSize);
 }
+
+Size FontCache::measure(std::string_view text, const std::string& font, int pointSize) {
+    TTF_Font* ttf = get(font, pointSize);
+    int w = 0;
+    int h = 0;
+    if (!ttf || TTF_SizeUTF8(ttf, std::string(text).c_str(), &w, &h) != 0) return {};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+FontCache::ScopedTextMeasure::ScopedTextMeasure(FontCache& fonts) {
+    setTextMeasure([&fonts](std::string_view text, std::string_view font, float fontSize) {
+        return fonts.measure(text, std::string(font), std::max(1, static_cast<int>(std::lround(fontSize))));
+    });
+}
+
+FontCache::ScopedTextMeasure::~ScopedTextMeasure() { setTextMeasure(nullptr); }
 
 }  // namespace engine::sdl

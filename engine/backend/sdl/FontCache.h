@@ -3,7 +3,10 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include "engine/core/Types.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -23,11 +26,24 @@ public:
     // `name` is a resource name, a resolved path, or "" for the default; a font that cannot be
     // opened falls back to the default (logged once). Null only when no font opens at all.
     TTF_Font* get(const std::string& name, int pointSize);
+    // The size of one line of text in that font; zero when no font opens.
+    Size measure(std::string_view text, const std::string& font, int pointSize);
+    // Makes labels take the size their text has in these fonts, for as long as it lives.
+    class ScopedTextMeasure;
 
 private:
     TTF_Font* open(const std::string& name, int pointSize);
 
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+};
+
+// Installs the cache's measure for labels and removes it again; for hosts without a window.
+class FontCache::ScopedTextMeasure {
+public:
+    explicit ScopedTextMeasure(FontCache& fonts);
+    ~ScopedTextMeasure();
+    ScopedTextMeasure(const ScopedTextMeasure&) = delete;
+    ScopedTextMeasure& operator=(const ScopedTextMeasure&) = delete;
 };
 
 }  // namespace engine::sdl

@@ -55,11 +55,7 @@ const Texture* TextCache::get(std::string_view text, std::string_view font, int 
 }
 
 Size TextCache::measure(std::string_view text, std::string_view font, int pointSize) {
-    TTF_Font* ttf = fonts_.get(std::string(font), pointSize);
-    int w = 0;
-    int h = 0;
-    if (ttf && TTF_SizeUTF8(ttf, std::string(text).c_str(), &w, &h) != 0) return {};
-    return {static_cast<float>(w), static_cast<float>(h)};
+    return fonts_.measure(text, std::string(font), pointSize);
 }
 
 void TextCache::endFrame() {
