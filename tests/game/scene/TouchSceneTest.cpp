@@ -54,7 +54,7 @@ TEST_F(TouchSceneTest, TappingTheLoneKingAgainMovesItOnAndScoresAgain) {
 }
 
 TEST_F(TouchSceneTest, MovedCardsLandFiftyBelowTheTopAndTurnTheUncoveredCard) {
-    tableAt(std::string("0: #90 30 21 3: #K1 41") + FILL);
+    tableAt(std::string("0: #90 30 21 3: #K0 41") + FILL);
     const engine::Vec2 onto = topOf(3);
     tap(cardAt(0, 1)->getPosition() + engine::Vec2(0, 50));
     seconds(0.5f);
@@ -119,7 +119,7 @@ TEST_F(TouchSceneTest, SubPixelMovementStaysATap) {
 }
 
 TEST_F(TouchSceneTest, TouchesOnNothingOrUnpickableCardsSlideTheBar) {
-    tableAt(std::string("0: #90 50 12: #K2") + FILL);
+    tableAt(std::string("0: #90 50 12: #A3") + FILL);
     struct Case {
         const char* name;
         engine::Vec2 at;
