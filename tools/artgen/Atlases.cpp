@@ -16,6 +16,8 @@ struct AtlasStyle {
     int cellW, cellH;
     Rgba fillTop, fillBottom, outline;
     double outlineWidth;
+    // The clock face: its '/' cell holds a ':', as the table's time reads "%02d/%02d".
+    bool slashAsColon = false;
 };
 
 void paintAtlas(cairo_t* cr, const AtlasStyle& s) {
@@ -27,7 +29,8 @@ void paintAtlas(cairo_t* cr, const AtlasStyle& s) {
     // Same baseline in every cell, so mixed digits and separators line up.
     const double baseline = s.cellH * 0.5 + (fe.ascent * 0.72) / 2;
     for (int i = 0; i < COUNT; ++i) {
-        const char text[2] = {static_cast<char>(FIRST + i), '\0'};
+        const char glyph = static_cast<char>(FIRST + i);
+        const char text[2] = {glyph == '/' && s.slashAsColon ? ':' : glyph, '\0'};
         cairo_text_extents_t e;
         cairo_text_extents(cr, text, &e);
         double scale = 1.0;
@@ -61,6 +64,7 @@ const AtlasStyle STYLES[] = {
     {"res/ui/digits_gold.png", 36, 52, hex(0xFFF1B8), palette::gold, darker(palette::goldDark, 0.4),
      4},
     {"res/ui/digits_small.png", 16, 24, palette::ink, palette::ink, hex(0, 0), 0},
+    {"res/ui/digits_clock.png", 22, 32, palette::white, hex(0xE4E8F0), hex(0x10141C, 0.7), 3, true},
 };
 
 }  // namespace
