@@ -56,6 +56,21 @@ TEST_F(PauseDialogTest, DealButtonsHandTheTableItsNextDealAndCloseAtOnce) {
     }
 }
 
+TEST_F(PauseDialogTest, DealButtonsDoNothingOnAParentOfAnotherKind) {
+    auto* stranger = StrangerLayer::create();
+    scene->addChild(stranger);
+    uiData::C_OnOff[3] = true;
+    const std::vector<PokerData> before = deal();
+    auto* menu = open<LayerPauseGame>(stranger);
+    for (const char* name : {"Button_1", "Button_2", "Button_3"}) {
+        SCOPED_TRACE(name);
+        pressNamed(menu, name);
+        EXPECT_EQ(countOn<LayerPauseGame>(stranger), 1);
+        EXPECT_TRUE(uiData::C_OnOff[3]);
+        EXPECT_EQ(deal(), before);
+    }
+}
+
 TEST_F(PauseDialogTest, TapOnTheDimClosesWithTheExitEffectThenShowsTheTableBanner) {
     auto* menu = open<LayerPauseGame>();
     sdk->calls.clear();
