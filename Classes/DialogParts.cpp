@@ -29,8 +29,8 @@ engine::Button* bindButton(engine::Node* root, const std::string& name,
     return button;
 }
 
-std::vector<engine::RefPtr<engine::Button>> bindButtons(engine::Node* root, int first, int last,
-                                                        const engine::Widget::TouchCallback& callback) {
+std::vector<engine::RefPtr<engine::Button>> bindButtons(
+    engine::Node* root, int first, int last, const engine::Widget::TouchCallback& callback) {
     std::vector<engine::RefPtr<engine::Button>> buttons;
     for (int n = first; n <= last; ++n) {
         engine::Button* button = bindButton(root, "Button_" + std::to_string(n), callback);
@@ -46,6 +46,8 @@ int indexOf(const std::vector<engine::RefPtr<engine::Button>>& buttons, const en
     return it == buttons.end() ? -1 : static_cast<int>(it - buttons.begin());
 }
 
-void playClick() { MusicHelper::shared()->playEffect("sound/click.mp3"); }
+void playClick() {
+    MusicHelper::shared()->playEffect("sound/click.mp3");
+}
 
 }  // namespace DialogParts

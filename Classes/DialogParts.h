@@ -21,8 +21,8 @@ void addDimLayer(engine::Node* dialog, float scale);
 // The children "Button_first" .. "Button_last" of `root`, in that order, each handing its
 // touches to `callback`. Empty when one of them is missing, so the dialog can refuse to open
 // instead of acting on a button that is not there.
-std::vector<engine::RefPtr<engine::Button>> bindButtons(engine::Node* root, int first, int last,
-                                                        const engine::Widget::TouchCallback& callback);
+std::vector<engine::RefPtr<engine::Button>> bindButtons(
+    engine::Node* root, int first, int last, const engine::Widget::TouchCallback& callback);
 
 // One named button of `root` bound to `callback`; null (logged) when it is missing.
 engine::Button* bindButton(engine::Node* root, const std::string& name,

@@ -18,10 +18,9 @@ bool LayerCantMove::init() {
                                 [this](engine::Ref* s, engine::Widget::TouchEventType t) {
                                     menuNewGameCallback(s, t);
                                 }) &&
-        DialogParts::bindButton(layoutRoot, "Button_1",
-                                [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-                                    menuCloseCallback(s, t);
-                                });
+        DialogParts::bindButton(
+            layoutRoot, "Button_1",
+            [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuCloseCallback(s, t); });
     if (!bound) return false;
     uiTools::uiOpenEffect(this, nullptr, 0.5f);
     return true;
@@ -43,4 +42,6 @@ void LayerCantMove::menuCloseCallback(engine::Ref*, engine::Widget::TouchEventTy
     uiTools::uiExitEffect(this, [this](engine::Node* node) { uiExitActionEnd(node); });
 }
 
-void LayerCantMove::uiExitActionEnd(engine::Node*) { removeFromParent(); }
+void LayerCantMove::uiExitActionEnd(engine::Node*) {
+    removeFromParent();
+}

@@ -23,9 +23,9 @@ bool LayerHelpTeach::init() {
     if (!rootNode) return false;
     addChild(rootNode);
     uiTools::playTimeLineAni(rootNode, LAYOUT, true);
-    buttons = DialogParts::bindButtons(rootNode, 0, 2, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-        menuItemsCallback(s, t);
-    });
+    buttons = DialogParts::bindButtons(
+        rootNode, 0, 2,
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuItemsCallback(s, t); });
     if (buttons.empty()) return false;
     engine::Node* panel = rootNode->getChildByName("Panel_ani");
     if (!panel) return false;
@@ -47,7 +47,9 @@ void LayerHelpTeach::menuItemsCallback(engine::Ref* sender, engine::Widget::Touc
     if (type != engine::Widget::TouchEventType::ENDED) return;
     const int last = static_cast<int>(pageNodes.size()) - 1;
     switch (DialogParts::indexOf(buttons, sender)) {
-        case 0: removeFromParent(); break;
+        case 0:
+            removeFromParent();
+            break;
         case 1:
             pageIndex = std::max(pageIndex - 1, 0);
             updataBtShow();
@@ -56,12 +58,14 @@ void LayerHelpTeach::menuItemsCallback(engine::Ref* sender, engine::Widget::Touc
             pageIndex = std::min(pageIndex + 1, last);
             updataBtShow();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void LayerHelpTeach::updataBtShow() {
     buttons[1]->setVisible(pageIndex > 0);
     buttons[2]->setVisible(pageIndex < static_cast<int>(pageNodes.size()) - 1);
-    for (size_t i = 0; i < pageNodes.size(); ++i) pageNodes[i]->setVisible(static_cast<int>(i) == pageIndex);
+    for (size_t i = 0; i < pageNodes.size(); ++i)
+        pageNodes[i]->setVisible(static_cast<int>(i) == pageIndex);
 }

@@ -9,9 +9,10 @@ bool LayerHowToPlay::init() {
     rootNode = engine::CSLoader::createNode("Layer_howtoplay.csb");
     if (!rootNode) return false;
     addChild(rootNode);
-    return DialogParts::bindButton(rootNode, "Button_close", [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-               menuCloseCallback(s, t);
-           }) != nullptr;
+    return DialogParts::bindButton(rootNode, "Button_close",
+                                   [this](engine::Ref* s, engine::Widget::TouchEventType t) {
+                                       menuCloseCallback(s, t);
+                                   }) != nullptr;
 }
 
 void LayerHowToPlay::menuCloseCallback(engine::Ref*, engine::Widget::TouchEventType type) {

@@ -10,5 +10,6 @@ void LayerMainUI::applyAutoCollectSetting() {
 void LayerMainUI::applyTimerVisibility() {
     const bool shown = uiData::C_OnOff[6];
     timeLabel->setVisible(shown);
-    if (engine::Node* caption = downPanel->getChildByName("Text_time_caption")) caption->setVisible(shown);
+    if (engine::Node* caption = downPanel->getChildByName("Text_time_caption"))
+        caption->setVisible(shown);
 }

@@ -33,18 +33,22 @@ bool LayerPauseGame::init() {
     rootNode = engine::CSLoader::createNode("Scene_Pause_Game.csb");
     if (!rootNode) return false;
     addChild(rootNode);
-    buttons = DialogParts::bindButtons(rootNode, 1, 5, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-        menuItemsCallback(s, t);
-    });
+    buttons = DialogParts::bindButtons(
+        rootNode, 1, 5,
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuItemsCallback(s, t); });
     if (buttons.empty()) return false;
     uiTools::uiOpenEffect(this, nullptr, 0.5f);
     return true;
 }
 
 // Claims what no button took, so a touch on the dim closes the menu when it ends.
-bool LayerPauseGame::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+bool LayerPauseGame::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
 void LayerPauseGame::onTouchMoved(engine::Touch*, engine::Event*) {}
-void LayerPauseGame::onTouchEnded(engine::Touch*, engine::Event*) { uiExitAction(); }
+void LayerPauseGame::onTouchEnded(engine::Touch*, engine::Event*) {
+    uiExitAction();
+}
 void LayerPauseGame::onTouchCancelled(engine::Touch*, engine::Event*) {}
 
 void LayerPauseGame::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type) {
@@ -57,7 +61,9 @@ void LayerPauseGame::menuItemsCallback(engine::Ref* sender, engine::Widget::Touc
     switch (index) {
         case 0:
         case 1:
-        case 2: dealAndLeave(index); break;
+        case 2:
+            dealAndLeave(index);
+            break;
         case 3:
 #ifdef PAUSE_HAS_STATISTICS
             if (auto* records = LayerStatisic::create()) addChild(records, RECORDS_Z);
@@ -74,7 +80,8 @@ void LayerPauseGame::menuItemsCallback(engine::Ref* sender, engine::Widget::Touc
             engine::log("LayerPauseGame: the top-scores dialog is not built yet");
 #endif
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -87,7 +94,9 @@ void LayerPauseGame::dealAndLeave(int index) {
             uiData::C_OnOff[3] = false;
             table->newGame();
             break;
-        case 1: table->replayGame(); break;
+        case 1:
+            table->replayGame();
+            break;
         default:
             uiData::C_OnOff[3] = false;
             table->replayHuoJuGame();

@@ -25,14 +25,15 @@ bool LayerRate::init() {
     if (!thanksSprite || !hintSprite || !clickHint) return false;
     thanksSprite->setVisible(false);
     hintSprite->setVisible(true);
-    if (!DialogParts::bindButton(rootNode, "Button_0", [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-            menuCloseCallback(s, t);
-        })) {
+    if (!DialogParts::bindButton(rootNode, "Button_0",
+                                 [this](engine::Ref* s, engine::Widget::TouchEventType t) {
+                                     menuCloseCallback(s, t);
+                                 })) {
         return false;
     }
-    buttons = DialogParts::bindButtons(rootNode, 1, 6, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-        menuItemsCallback(s, t);
-    });
+    buttons = DialogParts::bindButtons(
+        rootNode, 1, 6,
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuItemsCallback(s, t); });
     if (buttons.empty()) return false;
     for (const auto& button : buttons) buttonPositions.push_back(button->getPosition());
     clickHint->setVisible(false);
@@ -41,7 +42,9 @@ bool LayerRate::init() {
     return true;
 }
 
-bool LayerRate::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+bool LayerRate::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
 void LayerRate::onTouchMoved(engine::Touch*, engine::Event*) {}
 void LayerRate::onTouchEnded(engine::Touch*, engine::Event*) {}
 void LayerRate::onTouchCancelled(engine::Touch*, engine::Event*) {}

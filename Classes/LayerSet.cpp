@@ -27,10 +27,14 @@ constexpr int OVERLAY_Z = 10;
 // The dialogs buttons 8 to 10 open on top of this one.
 engine::Node* createOverlay(int n) {
     switch (n) {
-        case 8: return LayerThemes::create();
-        case 9: return LayerRate::create();
-        case 10: return LayerHowToPlay::create();
-        default: return nullptr;
+        case 8:
+            return LayerThemes::create();
+        case 9:
+            return LayerRate::create();
+        case 10:
+            return LayerHowToPlay::create();
+        default:
+            return nullptr;
     }
 }
 
@@ -42,25 +46,28 @@ bool LayerSet::init() {
     rootNode = engine::CSLoader::createNode("Scene_set.csb");
     if (!rootNode) return false;
     addChild(rootNode);
-    buttons = DialogParts::bindButtons(rootNode, 0, 10, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-        menuItemsCallback(s, t);
-    });
+    buttons = DialogParts::bindButtons(
+        rootNode, 0, 10,
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuItemsCallback(s, t); });
     if (buttons.empty()) return false;
     for (const auto& button : buttons) buttonPositions.push_back(button->getPosition());
     for (int n = FIRST_SWITCH; n <= LAST_SWITCH; ++n) showSwitch(n);
     updateShowMode();
-    uiTools::uiOpenEffect(this, [this](engine::Node* node) { showSetAd(node); }, 0.5f);
+    uiTools::uiOpenEffect(
+        this, [this](engine::Node* node) { showSetAd(node); }, 0.5f);
     return true;
 }
 
 void LayerSet::showSetAd(engine::Node*) {}
 
 void LayerSet::updateShowMode() {
-    buttons[8]->loadTextureNormal("res/uiset/pokermode" + std::to_string(uiData::pokerMode) + ".png");
+    buttons[8]->loadTextureNormal("res/uiset/pokermode" + std::to_string(uiData::pokerMode) +
+                                  ".png");
 }
 
 void LayerSet::showSwitch(int n) {
-    buttons[n]->loadTextureNormal(uiData::C_OnOff[n - 1] ? "res/uiset/on.png" : "res/uiset/off.png");
+    buttons[n]->loadTextureNormal(uiData::C_OnOff[n - 1] ? "res/uiset/on.png"
+                                                         : "res/uiset/off.png");
 }
 
 void LayerSet::toggleSwitch(int n) {
@@ -106,13 +113,18 @@ void LayerSet::applyToTable(int n) {
             if (uiData::C_OnOff[n - 1]) LayerMainUI::gameModeID = 3;
             uiExitAction();
             break;
-        case 5: table->applyAutoCollectSetting(); break;
+        case 5:
+            table->applyAutoCollectSetting();
+            break;
         case 6:
             table->changeLeftHanded();
             uiExitAction();
             break;
-        case 7: table->applyTimerVisibility(); break;
-        default: break;
+        case 7:
+            table->applyTimerVisibility();
+            break;
+        default:
+            break;
     }
 }
 

@@ -23,16 +23,17 @@ bool LayerThemes::init() {
     rootNode = engine::CSLoader::createNode("Layer_Themes.csb");
     if (!rootNode) return false;
     addChild(rootNode);
-    if (!DialogParts::bindButton(rootNode, "Button_Close", [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-            menuCloseCallback(s, t);
-        })) {
+    if (!DialogParts::bindButton(rootNode, "Button_Close",
+                                 [this](engine::Ref* s, engine::Widget::TouchEventType t) {
+                                     menuCloseCallback(s, t);
+                                 })) {
         return false;
     }
     auto* list = rootNode->getChildByName<engine::ListView*>("ListView_list");
     if (!list) return false;
-    buttons = DialogParts::bindButtons(list, 0, THEME_COUNT - 1, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-        menuItemsCallback(s, t);
-    });
+    buttons = DialogParts::bindButtons(
+        list, 0, THEME_COUNT - 1,
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuItemsCallback(s, t); });
     if (buttons.empty()) return false;
     themeEffectNode = buttons[0]->getChildByName("ProjectNode_eff");
     if (!themeEffectNode) return false;

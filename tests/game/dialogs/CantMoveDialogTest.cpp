@@ -5,7 +5,8 @@
 namespace {
 
 // Only black tops on face-down cards, no aces or twos to play, stock and waste empty.
-constexpr const char* STUCK = "0: #A1 50 1: #A3 52 2: #31 90 3: #33 92 4: #41 J0 5: #43 J2 6: #61 K0";
+constexpr const char* STUCK =
+    "0: #A1 50 1: #A3 52 2: #31 90 3: #33 92 4: #41 J0 5: #43 J2 6: #61 K0";
 
 using CantMoveDialogTest = DialogFixture;
 

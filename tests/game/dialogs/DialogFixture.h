@@ -8,8 +8,8 @@
 #include "../scene/TableFixture.h"
 #include "LayerBase.h"
 #include "PokerData.h"
-#include "table/TableFigures.h"
 #include "engine/ui/Button.h"
+#include "table/TableFigures.h"
 
 class DialogFixture : public TableFixture {
   protected:

@@ -17,8 +17,8 @@ namespace {
 struct OpeningCase {
     const char* name;
     std::function<LayerBase*()> create;
-    float dimScale;   // 0: no dim layer
-    bool growsOpen;   // runs the open effect from 0.3
+    float dimScale;  // 0: no dim layer
+    bool growsOpen;  // runs the open effect from 0.3
 };
 
 const OpeningCase OPENINGS[] = {

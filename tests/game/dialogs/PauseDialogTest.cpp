@@ -21,15 +21,16 @@ TEST_F(PauseDialogTest, BottomBarOpensTheMenuAboveTheTableWithTheDialogBanner) {
 struct DealCase {
     const char* name;
     const char* button;
-    bool limitedAfter;   // limited passes were on before
-    int modeAfter;       // gameModeID was 2 before
+    bool limitedAfter;  // limited passes were on before
+    int modeAfter;      // gameModeID was 2 before
     bool sameDeal;
     int gamesCounted;
 };
 
 const DealCase DEALS[] = {
     {"new game clears limited passes", "Button_1", false, 0, false, 1},
-    {"replay keeps the deal, its rules and its kind, counting nothing", "Button_2", true, 2, true, 0},
+    {"replay keeps the deal, its rules and its kind, counting nothing", "Button_2", true, 2, true,
+     0},
     {"random deal clears limited passes and is of kind 1", "Button_3", false, 1, false, 1},
 };
 

@@ -89,7 +89,8 @@ TEST_F(SettingsDialogTest, RuleSwitchesDealANewCountedGameAndCloseWithModeThreeW
         seconds(CLOSED);
         EXPECT_FALSE(isOpen());
         reloadSave();
-        EXPECT_EQ(uiData::C_OnOff[c.button - 1], !c.before) << "the new deal's count saved the switch";
+        EXPECT_EQ(uiData::C_OnOff[c.button - 1], !c.before)
+            << "the new deal's count saved the switch";
         uiData::C_OnOff[c.button - 1] = false;
     }
 }
@@ -145,8 +146,7 @@ TEST_F(SettingsDialogTest, SoundSwitchOffSilencesEveryClickAfterIt) {
 }
 
 // One face-down card left: the move that turns it shows the auto-collect button.
-constexpr const char* LAST_HIDDEN =
-    "0: #21 Q1 1: K0 7: A1 8: A0 9: A2 10: A3 2: 22 3: 23 4: 20";
+constexpr const char* LAST_HIDDEN = "0: #21 Q1 1: K0 7: A1 8: A0 9: A2 10: A3 2: 22 3: 23 4: 20";
 
 TEST_F(SettingsDialogTest, AutoCollectSwitchStartsCollectingByItselfOnlyWhenOn) {
     for (bool on : {false, true}) {

@@ -17,7 +17,9 @@ class ThemesDialogTest : public DialogFixture {
         EXPECT_NE(themes, nullptr);
         return themes;
     }
-    engine::Sprite* cloth() const { return dynamic_cast<engine::Sprite*>(find(table, "Sprite_bg")); }
+    engine::Sprite* cloth() const {
+        return dynamic_cast<engine::Sprite*>(find(table, "Sprite_bg"));
+    }
 };
 
 TEST_F(ThemesDialogTest, OpeningFramesTheActiveTheme) {
@@ -32,7 +34,8 @@ TEST_F(ThemesDialogTest, OpeningFramesTheActiveTheme) {
 }
 
 TEST_F(ThemesDialogTest, EachThemeChangesClothBacksAndFacesOnceTheSettingsClose) {
-    const char* cloths[] = {"res/uipoker/pukedi.png", "res/uipoker/pukedi2.png", "res/uipoker/pukedi3.png"};
+    const char* cloths[] = {"res/uipoker/pukedi.png", "res/uipoker/pukedi2.png",
+                            "res/uipoker/pukedi3.png"};
     for (int theme : {1, 2, 0}) {
         SCOPED_TRACE(theme);
         const int before = uiData::pokerMode;
@@ -40,7 +43,8 @@ TEST_F(ThemesDialogTest, EachThemeChangesClothBacksAndFacesOnceTheSettingsClose)
         LayerThemes* themes = themesOver(settings);
         pressNamed(themes, "Button_" + std::to_string(theme));
         EXPECT_EQ(uiData::pokerMode, theme);
-        EXPECT_EQ(themes->getThemeEffectNode()->getParent(), find(themes, "Button_" + std::to_string(theme)));
+        EXPECT_EQ(themes->getThemeEffectNode()->getParent(),
+                  find(themes, "Button_" + std::to_string(theme)));
         EXPECT_GT(themes->getThemeEffectNode()->getNumberOfRunningActions(), 0u);
         EXPECT_EQ(button(settings, "Button_8")->getNormalTexture(),
                   "res/uiset/pokermode" + std::to_string(theme) + ".png");
@@ -54,7 +58,8 @@ TEST_F(ThemesDialogTest, EachThemeChangesClothBacksAndFacesOnceTheSettingsClose)
         ObjPoker* shown = cardAt(6, -1);
         ASSERT_FALSE(hidden->isOpen);
         EXPECT_EQ(hidden->backSprite->getTextureName(), ObjPoker::backImage(theme));
-        EXPECT_EQ(shown->faceSprite->getTextureName(), ObjPoker::faceImage(theme, shown->suit, shown->rank));
+        EXPECT_EQ(shown->faceSprite->getTextureName(),
+                  ObjPoker::faceImage(theme, shown->suit, shown->rank));
     }
 }
 

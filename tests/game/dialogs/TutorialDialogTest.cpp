@@ -16,7 +16,9 @@ class TutorialDialogTest : public DialogFixture {
         bool operator==(const Shown&) const = default;
     };
     Shown shown(LayerHelpTeach* tutorial) {
-        Shown s{{}, button(tutorial, "Button_1")->isVisible(), button(tutorial, "Button_2")->isVisible()};
+        Shown s{{},
+                button(tutorial, "Button_1")->isVisible(),
+                button(tutorial, "Button_2")->isVisible()};
         for (int n = 1; n <= 6; ++n) {
             if (find(tutorial, "Node_" + std::to_string(n))->isVisible()) s.pages.push_back(n);
         }
@@ -25,7 +27,8 @@ class TutorialDialogTest : public DialogFixture {
     // A tap on the button's place, shown or not: a hidden button must not take it.
     void tapWhere(LayerHelpTeach* tutorial, const char* name) {
         engine::Node* b = find(tutorial, name);
-        tap(b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2}));
+        tap(b->convertToWorldSpace(
+            {b->getContentSize().width / 2, b->getContentSize().height / 2}));
     }
 };
 
