@@ -1,9 +1,13 @@
-// The daily top-10 table's data rules and the pool of names of its simulated players.
+// The daily top-10 table's data rules, the pool of names of its simulated players, and the
+// dialog that shows the table. Names are drawn as plain text, whatever they hold.
 #include "LayerDailyTop.h"
 
 #include <utility>
 
+#include "DialogParts.h"
+#include "RecordsText.h"
 #include "Tools.h"
+#include "engine/layout/CSLoader.h"
 #include "tools/uiData.h"
 
 const std::array<std::string, 80> LayerDailyTop::dailyNamePool = {
@@ -55,4 +59,72 @@ void LayerDailyTop::commitScore(int score, const std::string& name, bool) {
     }
     uiData::scoreDailyTop[pos] = score;
     uiData::scoreDailyName[pos] = name.empty() ? randomPoolName() : name;
+}
+
+void LayerDailyTop::updataTopScore() {
+    for (int i = 0; i < kEntries; ++i) {
+        if (uiData::scoreDailyName[i] == roleName) {
+            uiData::scoreDailyTop[i] = 0;
+            uiData::scoreDailyName[i].clear();
+            break;
+        }
+    }
+    sortEntries();
+    const int arrivals = Tools::getRandomInt(4) + 1;
+    for (int k = 0; k < arrivals; ++k) commitScore(Tools::getRandomInt(1200) + 100, "");
+    commitScore(uiData::dailyTopScore, roleName);
+}
+
+bool LayerDailyTop::init() {
+    if (!LayerBase::init()) return false;
+    DialogParts::addDimLayer(this, 6.0f);
+    rootNode = engine::CSLoader::createNode("Scene6_topScore_Daily.csb");
+    if (!rootNode) return false;
+    addChild(rootNode);
+    topScoreLabel = rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_top_score");
+    buttons = DialogParts::bindButtons(rootNode, 0, 2, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
+        menuItemsCallback(s, t);
+    });
+    if (!topScoreLabel || buttons.empty()) return false;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttonPositions.push_back(buttons[i]->getPosition());
+        // One table only: the close button is all there is to press.
+        buttons[i]->setVisible(i == 0);
+    }
+    for (int i = 0; i < kEntries; ++i) {
+        auto* score = rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_" + std::to_string(i));
+        auto* name = rootNode->getChildByName<engine::TextBMFont*>("AtlasLabel_" + std::to_string(20 + i));
+        if (!score || !name) return false;
+        scoreLabels.push_back(score);
+        nameLabels.push_back(name);
+    }
+    // What this opening adds shows at the next one.
+    updateBtPicData();
+    updataTopScore();
+    return true;
+}
+
+// Modal: every touch stops here.
+bool LayerDailyTop::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+void LayerDailyTop::onTouchMoved(engine::Touch*, engine::Event*) {}
+void LayerDailyTop::onTouchEnded(engine::Touch*, engine::Event*) {}
+void LayerDailyTop::onTouchCancelled(engine::Touch*, engine::Event*) {}
+void LayerDailyTop::menuCloseCallback(engine::Ref*, engine::Widget::TouchEventType) {}
+
+void LayerDailyTop::updateBtPicData() {
+    topScoreLabel->setString(std::to_string(uiData::dailyTopScore));
+    for (int i = 0; i < kEntries; ++i) {
+        scoreLabels[i]->setString(RecordsText::scoreOrEmpty(uiData::scoreDailyTop[i]));
+        nameLabels[i]->setString(uiData::scoreDailyName[i]);
+    }
+}
+
+void LayerDailyTop::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type) {
+    if (type == engine::Widget::TouchEventType::BEGAN) {
+        DialogParts::playClick();
+        return;
+    }
+    if (type == engine::Widget::TouchEventType::ENDED && DialogParts::indexOf(buttons, sender) == 0) {
+        removeFromParent();
+    }
 }

@@ -1,11 +1,19 @@
 // The daily top-10 table: its refill on a new day and the insertion of one entry, both on the
-// data store alone. (The dialog that shows the table joins this class.)
+// data store alone, and the dialog that shows it from the calendar.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
-class LayerDailyTop {
+#include "LayerBase.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Types.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+
+class LayerDailyTop : public LayerBase {
   public:
     static constexpr int kEntries = 10;
 
@@ -25,4 +33,34 @@ class LayerDailyTop {
     static inline std::string roleName;
 
     static const std::array<std::string, 80> dailyNamePool;
+
+    // Each opening re-enters the player's best of the day under the player's name (the old
+    // entry of that name goes first) and lets one to four simulated players arrive.
+    static void updataTopScore();
+
+    ENGINE_CREATE_FUNC(LayerDailyTop)
+    ~LayerDailyTop() override = default;
+    bool init() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    void menuCloseCallback(engine::Ref* sender, engine::Widget::TouchEventType type) override;
+    void menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type) override;
+    void updateBtPicData();
+
+    engine::TextAtlas* getScoreLabel(int row) const { return scoreLabels.at(row); }
+    engine::TextBMFont* getNameLabel(int row) const { return nameLabels.at(row); }
+    engine::TextAtlas* getTopScoreLabel() const { return topScoreLabel; }
+    engine::Button* getButton(int index) const { return buttons.at(index).get(); }
+
+  protected:
+    LayerDailyTop() = default;
+
+  private:
+    std::vector<engine::RefPtr<engine::Button>> buttons;
+    std::vector<engine::Vec2> buttonPositions;
+    std::vector<engine::TextAtlas*> scoreLabels;
+    std::vector<engine::TextBMFont*> nameLabels;
+    engine::TextAtlas* topScoreLabel = nullptr;
 };
