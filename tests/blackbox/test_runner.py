@@ -9,6 +9,7 @@ import tempfile
 import unittest
 
 KLONDIKE = None  # set from the command line
+SHOTS = None  # where the pictures a person looks at after a run are kept
 
 
 def read_bytes(path):
@@ -126,7 +127,7 @@ def pixel(png, x, y):
 class Screenshots(unittest.TestCase):
     def test_title_picture_shows_the_cloth_and_the_gold_play_button(self):
         with tempfile.TemporaryDirectory() as data:
-            png = os.path.join(data, "title.png")
+            png = os.path.join(SHOTS, "title.png")
             Run(f"wait 1\nscreenshot {png}\n", data)
             size = subprocess.run(["identify", "-format", "%w %h", png], capture_output=True,
                                   text=True, check=True).stdout
@@ -135,6 +136,18 @@ class Screenshots(unittest.TestCase):
             self.assertTrue(g > r and g > b, "the corner shows the green cloth")
             r, g, b = pixel(png, 230, 930)  # inside Play, left of its label
             self.assertTrue(r > 200 and g > 140 and b < 170 and r - b > 80, f"Play is gold, got {(r, g, b)}")
+
+    def test_table_picture_shows_face_up_tops_over_the_cloth(self):
+        with tempfile.TemporaryDirectory() as data:
+            png = os.path.join(SHOTS, "table.png")
+            run = Run(f"frames 2\npress Button_play\nwait 2\ndump\nscreenshot {png}\n", data, seed=7)
+            top = run.dumps[-1]["table"]["piles"][0][-1]  # pile 0's face-up card
+            # Design y grows upwards; the picture's rows grow downwards. The card's corner
+            # (inside its 98 x 137 rectangle) is the white face, the space below is cloth.
+            x, y = int(top["x"]) - 40, 1280 - int(top["y"]) - 60
+            self.assertTrue(min(pixel(png, x, y)) > 200, "a face-up card shows its white face")
+            r, g, b = pixel(png, 360, 700)
+            self.assertTrue(g > r and g > b, "the empty middle of the table shows the cloth")
 
     def test_unwritable_screenshot_stops_with_exit_2(self):
         with tempfile.TemporaryDirectory() as data:
@@ -165,4 +178,6 @@ class Errors(unittest.TestCase):
 
 if __name__ == "__main__":
     KLONDIKE = sys.argv.pop(1)
+    SHOTS = sys.argv.pop(1)
+    os.makedirs(SHOTS, exist_ok=True)
     unittest.main(verbosity=2)
