@@ -28,6 +28,10 @@ class Window(unittest.TestCase):
                 'if kill -0 $pid 2>/dev/null; then kill $pid; exit 4; fi; wait $pid'
             )
             env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+            # Under the address sanitizer the X11 and GL client libraries leak a little at exit
+            # (some from modules already unloaded, so they cannot be suppressed by name); our
+            # own leaks are caught by the offscreen and unit tests.
+            env["ASAN_OPTIONS"] = (env.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":")
             env.pop("SDL_VIDEODRIVER", None)
             proc = subprocess.run(
                 ["xvfb-run", "-a", "-s", "-screen 0 720x1280x24 -nolisten tcp", "bash", "-c", inner],
