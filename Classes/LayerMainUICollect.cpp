@@ -1,12 +1,12 @@
 // The end of a deal: the auto-collect ticks, the landing effect, the card-flight show of the
 // win, the all-clear effect and the win's record; and stopping all of it for a new deal.
 #include "LayerMainUI.h"
+#include "LayerWinEngine.h"
 #include "MusicHelper.h"
 #include "Tools.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/core/Log.h"
 #include "engine/layout/CSLoader.h"
 #include "tools/uiTools.h"
 
@@ -108,7 +108,7 @@ void LayerMainUI::EndOfEffectAllClear() {
 
 void LayerMainUI::ShowGameWin() {
     statisicWinData();
-    engine::log("LayerMainUI: the deal is won; the win dialog is not built yet");
+    if (auto* dialog = LayerWinEngine::create()) addChild(dialog, 999);
 }
 
 // A new deal or a replay in the middle of the finish must not leave the show working on

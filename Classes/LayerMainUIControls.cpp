@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "LayerDaily.h"
 #include "LayerMainUI.h"
 #include "LayerPauseGame.h"
 #include "LayerSet.h"
@@ -68,8 +69,9 @@ void LayerMainUI::onKeyReleased(int keyCode, engine::Event*) {
 void LayerMainUI::showLayerSet() {
     if (auto* dialog = LayerSet::create()) addChild(dialog, DIALOG_Z);
 }
-// The daily calendar comes with its own class; until it exists its button says so.
-void LayerMainUI::showLayerDaily() { engine::log("LayerMainUI: the daily calendar is not built yet"); }
+void LayerMainUI::showLayerDaily() {
+    if (auto* dialog = LayerDaily::create()) addChild(dialog, DIALOG_Z);
+}
 void LayerMainUI::ShowGamePause() {
     if (auto* dialog = LayerPauseGame::create()) addChild(dialog, DIALOG_Z);
 }

@@ -1,5 +1,6 @@
 // The running figures (clock, labels, the undo button's first enabling) and the statistics a
 // new deal and a win record.
+#include "LayerDaily.h"
 #include "LayerMainUI.h"
 #include "table/TableFigures.h"
 #include "tools/uiData.h"
@@ -35,6 +36,8 @@ void LayerMainUI::statisicNewData() {
 }
 
 void LayerMainUI::statisicWinData() {
+    // A daily deal counts for the row and day the calendar holds now.
+    if (gameModeID == 2) LayerDaily::recordDailyWin();
     table::recordWin(statRecords(), playRules().draw, uiData::curScore, uiData::curTimeInGame,
                      uiData::curMoveStep);
     uiRms::writeRMS();
