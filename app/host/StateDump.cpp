@@ -2,10 +2,12 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <typeinfo>
+#include <vector>
 
 #include "LayerBase.h"
 #include "VandorSDK/SdkBackend.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "host/TableDump.h"
 #include "tools/uiDataDump.h"
 
@@ -27,11 +30,43 @@ std::string className(const engine::Node& node) {
     return status == 0 && demangled ? demangled.get() : mangled;
 }
 
-void collectLayers(const engine::Node& node, nlohmann::json& out) {
+struct GameLayer {
+    const LayerBase* layer;
+    bool shown;  // it and every ancestor visible
+};
+
+// The game layers under `node`, in drawing order (a dialog after the layer it lies on).
+void collectLayers(const engine::Node& node, bool shown, std::vector<GameLayer>& out) {
     for (const engine::Node* child : node.getChildren()) {
-        if (dynamic_cast<const LayerBase*>(child)) out.push_back(className(*child));
-        collectLayers(*child, out);
+        const bool childShown = shown && child->isVisible();
+        if (auto* layer = dynamic_cast<const LayerBase*>(child)) out.push_back({layer, childShown});
+        collectLayers(*child, childShown, out);
     }
+}
+
+// Buttons a touch can work, once per name; a dialog opened on this layer lists its own.
+void collectButtons(const engine::Node& node, nlohmann::json& out) {
+    for (const engine::Node* child : node.getChildren()) {
+        if (!child->isVisible() || dynamic_cast<const LayerBase*>(child)) continue;
+        auto* button = dynamic_cast<const engine::Button*>(child);
+        const std::string& name = child->getName();
+        if (button && button->isEnabled() && button->isTouchEnabled() && !name.empty() &&
+            std::find(out.begin(), out.end(), name) == out.end()) {
+            out.push_back(name);
+        }
+        collectButtons(*child, out);
+    }
+}
+
+// What `press` can reach on the top-most shown game layer, so a driver can pick a dialog's button.
+nlohmann::json topLayerButtons(const std::vector<GameLayer>& layers) {
+    nlohmann::json buttons = nlohmann::json::array();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        if (!it->shown) continue;
+        collectButtons(*it->layer, buttons);
+        break;
+    }
+    return buttons;
 }
 
 // "music/bgm.ogg" back from the full path the audio engine was handed.
@@ -71,11 +106,14 @@ nlohmann::json sdkCalls() {
 
 std::string dumpState() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    std::vector<GameLayer> gameLayers;
+    if (scene) collectLayers(*scene, scene->isVisible(), gameLayers);
     nlohmann::json layers = nlohmann::json::array();
-    if (scene) collectLayers(*scene, layers);
+    for (const GameLayer& game : gameLayers) layers.push_back(className(*game.layer));
     nlohmann::json dump = {
         {"scene", layers.empty() ? nlohmann::json() : layers.front()},
         {"layers", layers},
+        {"buttons", topLayerButtons(gameLayers)},
         {"table", tableDump(scene)},
         {"data", uiDataDump::toJson()},
         {"sdk", sdkCalls()},

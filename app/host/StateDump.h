@@ -1,5 +1,6 @@
 // The headless `dump`: one JSON line describing the scene, its layers, the table, the store,
-// the SDK calls so far and the audio asked for since the last dump.
+// the buttons a press can reach on the top-most layer, the SDK calls so far and the audio asked
+// for since the last dump.
 #pragma once
 
 #include <string>
