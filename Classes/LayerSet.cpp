@@ -118,6 +118,8 @@ void LayerSet::applyToTable(int n) {
             break;
         case 6:
             table->changeLeftHanded();
+            // Closing here skips the close button's write, and no deal follows to save it.
+            uiRms::writeRMS();
             uiExitAction();
             break;
         case 7:
