@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
+#include "engine/ui/Widget.h"
 
 void uiTools::uiOpenEffect(engine::Node* node, const std::function<void(engine::Node*)>& callback,
                            float duration) {
@@ -17,7 +18,21 @@ void uiTools::uiOpenEffect(engine::Node* node, const std::function<void(engine::
     node->runAction(engine::Sequence::create(grow, engine::CallFuncN::create(callback)));
 }
 
+namespace {
+
+void stopTakingTouches(engine::Node* node) {
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* widget = dynamic_cast<engine::Widget*>(child)) widget->setTouchEnabled(false);
+        stopTakingTouches(child);
+    }
+}
+
+}  // namespace
+
 void uiTools::uiExitEffect(engine::Node* node, const std::function<void(engine::Node*)>& callback) {
+    // A closing dialog's buttons no longer act: a switch turned while it shrinks would miss the
+    // save it made as it closed, and a button could open a dialog on one about to go.
+    stopTakingTouches(node);
     auto* shrink = engine::EaseSineIn::create(engine::ScaleTo::create(0.3f, 0.0f));
     node->runAction(engine::Sequence::create(shrink, engine::CallFuncN::create(callback)));
 }

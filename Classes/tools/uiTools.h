@@ -36,7 +36,8 @@ class uiTools {
     // Dialog open effect: scale from 0.3 to 1 with a bounce, then the callback if any.
     static void uiOpenEffect(engine::Node* node, const std::function<void(engine::Node*)>& callback,
                              float duration);
-    // Dialog close effect: shrink to nothing, then the (required) callback.
+    // Dialog close effect: its widgets stop taking touches, it shrinks to nothing, then the
+    // (required) callback runs.
     static void uiExitEffect(engine::Node* node, const std::function<void(engine::Node*)>& callback);
     // Runs the file's timeline on the node from frame 0, looping or once.
     static engine::ActionTimeline* playTimeLineAni(engine::Node* node, const std::string& file,
