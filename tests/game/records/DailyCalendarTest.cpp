@@ -166,20 +166,22 @@ TEST_F(DailyCalendarTest, MonthRowsAreFoundClaimedAndClearedAcrossMonthChanges) 
 TEST_F(DailyCalendarTest, WonDaysShowMarksProgressAndGoals) {
     struct Case {
         const char* now;
+        int month;
         int won;
         int expectMarks;
     };
+    const char* november = "2025-11-30 12:00:00";
+    const char* december = "2025-12-31 12:00:00";
     const Case cases[] = {
-        {"2025-11-30 12:00:00", 0, 0},  {"2025-11-30 12:00:00", 9, 0},  {"2025-11-30 12:00:00", 10, 1},
-        {"2025-11-30 12:00:00", 19, 1}, {"2025-11-30 12:00:00", 20, 2}, {"2025-11-30 12:00:00", 29, 2},
-        {"2025-11-30 12:00:00", 30, 4}, {"2025-12-31 12:00:00", 30, 2}, {"2025-12-31 12:00:00", 31, 4},
+        {november, 11, 0, 0},  {november, 11, 9, 0},  {november, 11, 10, 1},
+        {november, 11, 19, 1}, {november, 11, 20, 2}, {november, 11, 29, 2},
+        {november, 11, 30, 4}, {december, 12, 30, 2}, {december, 12, 31, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.now) + " won " + std::to_string(c.won));
         atDate(c.now);
-        const int month = c.now[6] == '1' && c.now[5] == '1' ? 11 : 12;
-        uiData::dailyData[0][0] = month;
-        uiData::dailyData[1][0] = month - 1;
+        uiData::dailyData[0][0] = c.month;
+        uiData::dailyData[1][0] = c.month - 1;
         for (int d = 1; d < 32; ++d) uiData::dailyData[0][d] = d <= c.won ? 1 + d % 3 : 0;
         engine::Node* parent = plainParent();
         LayerDaily* calendar = openCalendar(parent);

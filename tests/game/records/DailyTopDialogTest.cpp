@@ -72,8 +72,8 @@ TEST_F(DailyTopDialogTest, ShowsTheTableAsItStoodBeforeThisOpeningsArrivals) {
             EXPECT_LE(s, 1299);
         }
     }
-    EXPECT_GE(arrived, 0);
-    EXPECT_LE(arrived, 4);
+    // Pinned for seed 7, so a change in what the opening draws cannot slip by.
+    EXPECT_EQ(arrived, 3);
     for (const std::string& name : uiData::scoreDailyName) EXPECT_TRUE(inPool(name)) << name;
 
     press(dialog->getButton(0));

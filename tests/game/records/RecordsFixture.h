@@ -47,13 +47,6 @@ class RecordsFixture : public TableFixture {
         uiData::getInstance();
     }
 
-    static bool isInTree(const engine::Node* node, const engine::Node* root) {
-        for (const engine::Node* n = node; n; n = n->getParent()) {
-            if (n == root) return true;
-        }
-        return false;
-    }
-
     // The dialog is still somewhere under the running scene.
     template <class T>
     T* find(engine::Node* under) const {
