@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""The Debian package as a player receives it: built by CPack (or given), unpacked with dpkg -x,
+the unpacked game run headless from there, and its menu entry, metadata and manual checked."""
+import argparse
+import gzip
+import json
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+
+ARGS = None
+DEB = None  # the package under test
+ROOT = None  # where it is unpacked, once for all tests
+WORK = None
+
+# The packaged screenshot is taken with these, see packaging/CMakeLists.txt.
+SHOT_SEED, SHOT_NOW = "1", "2025-12-20 10:00:00"
+SHOT_SCRIPT = "press Button_play\nwait 2\n"
+HICOLOR_SIZES = (48, 72, 96, 128, 192, 256, 512)
+TROUBLE = re.compile(r"cannot|not found|missing|failed", re.IGNORECASE)
+
+
+def run(args, **kwargs):
+    return subprocess.run(args, capture_output=True, text=True, timeout=300, **kwargs)
+
+
+def setUpModule():
+    global DEB, ROOT, WORK
+    WORK = tempfile.mkdtemp(prefix="klondike-package-")
+    if ARGS.packaged:
+        arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+        DEB = os.path.join(ARGS.build_dir, f"klondike_{ARGS.version}_{arch}.deb")
+    else:
+        out = os.path.join(WORK, "out")
+        built = run([ARGS.cpack, "-G", "DEB", "--config",
+                     os.path.join(ARGS.build_dir, "CPackConfig.cmake"), "-B", out])
+        if built.returncode != 0:
+            raise RuntimeError("cpack failed:\n" + built.stdout + built.stderr)
+        debs = [f for f in os.listdir(out) if f.endswith(".deb")]
+        if len(debs) != 1:
+            raise RuntimeError(f"cpack made {debs}, wanted one .deb")
+        DEB = os.path.join(out, debs[0])
+    ROOT = os.path.join(WORK, "root")
+    unpacked = run(["dpkg", "-x", DEB, ROOT])
+    if unpacked.returncode != 0:
+        raise RuntimeError("dpkg -x failed: " + unpacked.stderr)
+
+
+def tearDownModule():
+    shutil.rmtree(WORK, ignore_errors=True)
+
+
+def field(name):
+    return run(["dpkg-deb", "-f", DEB, name]).stdout.strip()
+
+
+def depended_packages():
+    depends = field("Depends")
+    return {re.match(r"\s*([a-z0-9.+-]+)", d).group(1) for d in depends.split(",") if d.strip()}
+
+
+def owning_package(library_path):
+    # The dpkg database may record a library under /lib or under /usr/lib (merged /usr).
+    candidates = [library_path]
+    if library_path.startswith("/usr/"):
+        candidates.append(library_path[len("/usr"):])
+    else:
+        candidates.append("/usr" + library_path)
+    for path in candidates:
+        found = run(["dpkg", "-S", path])
+        if found.returncode == 0:
+            return found.stdout.split(":")[0].strip()
+    return None
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        header = f.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n":
+        raise AssertionError(f"{path} is not a PNG")
+    return struct.unpack(">II", header[16:24])
+
+
+def share(*parts):
+    return os.path.join(ROOT, "usr", "share", *parts)
+
+
+class PackageControl(unittest.TestCase):
+    def test_control_fields_name_the_game_in_the_games_section(self):
+        arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+        for name, wanted in (("Package", "klondike"), ("Section", "games"),
+                             ("Version", ARGS.version), ("Architecture", arch)):
+            with self.subTest(field=name):
+                self.assertEqual(field(name), wanted)
+        self.assertRegex(field("Maintainer"), r".+ <[^@>\s]+@[^>\s]+>")
+        self.assertTrue(field("Description").strip(), "no description")
+
+    def test_depends_cover_every_library_the_game_links(self):
+        binary = os.path.join(ROOT, "usr", "bin", "klondike")
+        needed = set(re.findall(r"\(NEEDED\).*\[(.+)\]", run(["readelf", "-d", binary]).stdout))
+        self.assertIn("libSDL2-2.0.so.0", needed)
+        depends = depended_packages()
+        for line in run(["ldd", binary]).stdout.splitlines():
+            m = re.match(r"\s*(\S+) => (/\S+)", line)
+            if not m or m.group(1) not in needed:
+                continue  # pulled in by another library, whose package depends on it
+            with self.subTest(library=m.group(1)):
+                package = owning_package(m.group(2))
+                self.assertIsNotNone(package, f"no package owns {m.group(2)}")
+                self.assertIn(package, depends)
+
+    def test_files_stay_under_usr_with_plain_permissions(self):
+        listing = run(["dpkg-deb", "-c", DEB]).stdout.splitlines()
+        self.assertTrue(listing)
+        for line in listing:
+            mode, _, _, _, _, path = line.split(None, 5)
+            with self.subTest(path=path):
+                self.assertTrue(path.startswith("./usr/"), "outside /usr")
+                self.assertNotEqual(mode[8], "w", "world-writable")
+                if mode.startswith("-"):
+                    wanted = "-rwxr-xr-x" if path == "./usr/bin/klondike" else "-rw-r--r--"
+                    self.assertEqual(mode, wanted)
+
+
+class UnpackedGame(unittest.TestCase):
+    """The unpacked game deals a table with every resource found, wherever it is started from."""
+
+    def play(self, root, program):
+        cwd = tempfile.mkdtemp(dir=WORK)  # empty: the current folder must not be where it looks
+        shot = os.path.join(cwd, "shot.png")
+        script = f"dump\n{SHOT_SCRIPT}dump\nscreenshot {shot}\n"
+        proc = run([os.path.join(root, program), "--headless", "--script", "-",
+                    "--data-dir", os.path.join(cwd, "save"), "--seed", SHOT_SEED,
+                    "--now", SHOT_NOW], input=script, cwd=cwd)
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        dumps = [json.loads(line) for line in proc.stdout.splitlines() if line.strip()]
+        return dumps, proc.stderr, shot
+
+    def test_unpacked_game_plays_a_dealt_table_with_its_own_resources(self):
+        def stray_res(root):
+            os.makedirs(os.path.join(root, "usr", "res"))
+
+        def games_link(root):
+            os.makedirs(os.path.join(root, "usr", "games"))
+            os.symlink("../bin/klondike", os.path.join(root, "usr", "games", "klondike"))
+
+        cases = (
+            ("as unpacked", None, "usr/bin/klondike"),
+            ("beside a stray res folder of the prefix", stray_res, "usr/bin/klondike"),
+            ("through a link in another folder", games_link, "usr/games/klondike"),
+        )
+        for name, change, program in cases:
+            with self.subTest(name):
+                root = os.path.join(WORK, re.sub(r"\W+", "-", name))
+                shutil.copytree(ROOT, root, symlinks=True)
+                if change:
+                    change(root)
+                dumps, stderr, shot = self.play(root, program)
+                self.assertEqual(dumps[0]["scene"], "LayerLogo")
+                table = dumps[-1]["table"]
+                self.assertEqual(dumps[-1]["scene"], "LayerMainUI")
+                self.assertIsNotNone(table)
+                self.assertEqual(len(table["piles"]), 13)
+                cards = {(c["rank"], c["suit"]) for pile in table["piles"] for c in pile}
+                self.assertEqual(len(cards), 52)
+                self.assertEqual(len(table["dealRecord"]), 52)
+                self.assertEqual([l for l in stderr.splitlines() if TROUBLE.search(l)], [])
+                res = os.path.join(root, "usr", "share", "klondike", "res")
+                for dump in dumps:
+                    audio = dump["audio"]
+                    for sound in audio["effects"] + [audio["music"]] * bool(audio["music"]):
+                        self.assertTrue(os.path.isfile(os.path.join(res, sound)), sound)
+                # Same script and seed as the build's picture: equal bytes mean every image
+                # and font was found.
+                with open(shot, "rb") as a, open(share("klondike", "screenshot-table.png"), "rb") as b:
+                    self.assertTrue(a.read() == b.read(), "the table looks different unpacked")
+
+
+class ShippedFiles(unittest.TestCase):
+    def test_desktop_entry_validates_and_starts_the_shipped_game_with_its_icon(self):
+        entry = share("applications", "klondike.desktop")
+        checked = run(["desktop-file-validate", entry])
+        self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
+        with open(entry) as f:
+            keys = dict(line.split("=", 1) for line in f.read().splitlines() if "=" in line)
+        program = keys["Exec"].split()[0]
+        self.assertTrue(os.access(os.path.join(ROOT, "usr", "bin", program), os.X_OK), program)
+        self.assertEqual(set(keys["Categories"].rstrip(";").split(";")), {"Game", "CardGame"})
+        for size in HICOLOR_SIZES:
+            with self.subTest(size=size):
+                icon = share("icons", "hicolor", f"{size}x{size}", "apps", keys["Icon"] + ".png")
+                self.assertEqual(png_size(icon), (size, size))
+
+    def test_metainfo_validates_and_describes_the_shipped_package(self):
+        meta = share("metainfo", "klondike.metainfo.xml")
+        checked = run(["appstreamcli", "validate", "--no-net", meta])
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+        doc = ET.parse(meta).getroot()
+        launchable = doc.find("launchable[@type='desktop-id']").text
+        self.assertTrue(os.path.isfile(share("applications", launchable)), launchable)
+        self.assertEqual(doc.find("provides/binary").text, "klondike")
+        newest = doc.find("releases/release").get("version")
+        self.assertEqual(newest, ARGS.version, "the metadata's newest release is not this one")
+        image = doc.find("screenshots/screenshot/image")
+        shipped = png_size(share("klondike", "screenshot-table.png"))
+        self.assertEqual((int(image.get("width")), int(image.get("height"))), shipped)
+
+    def test_manual_renders_without_warnings_and_names_every_option(self):
+        page = share("man", "man6", "klondike.6.gz")
+        env = dict(os.environ, MANWIDTH="80", LC_ALL="C")  # plain ASCII hyphens
+        shown = run(["man", "--warnings", "-l", page], env=env)
+        self.assertEqual((shown.returncode, shown.stderr), (0, ""))
+        self.assertIn("klondike - Klondike solitaire", shown.stdout)
+        with gzip.open(page, "rt") as f:
+            self.assertRegex(f.read(), rf'\.TH KLONDIKE 6 \S+ "klondike {re.escape(ARGS.version)}"')
+        usage = run([os.path.join(ROOT, "usr", "bin", "klondike"), "--no-such-option"]).stderr
+        options = set(re.findall(r"--[a-z-]+", usage)) - {"--no-such-option"}
+        self.assertTrue(options, usage)
+        for option in sorted(options):
+            with self.subTest(option=option):
+                self.assertIn(option, shown.stdout)
+
+
+def project_version(build_dir):
+    with open(os.path.join(build_dir, "CMakeCache.txt")) as f:
+        m = re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.+)$", f.read(), re.MULTILINE)
+    if not m:
+        raise SystemExit(f"no project version in {build_dir}/CMakeCache.txt")
+    return m.group(1)
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build-dir", required=True, help="the configured build to package")
+    parser.add_argument("--packaged", action="store_true",
+                        help="check the package scripts/package left there instead of making one")
+    parser.add_argument("--cpack", default="cpack")
+    ARGS, rest = parser.parse_known_args()
+    ARGS.version = project_version(ARGS.build_dir)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
