@@ -10,9 +10,9 @@
 #include "LayerDailyTop.h"
 #include "LayerMainUI.h"
 #include "VandorSDK/VandorSDK.h"
+#include "engine/core/Log.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
-#include "engine/core/Log.h"
 #include "tools/uiData.h"
 #include "tools/uiTools.h"
 
@@ -36,14 +36,16 @@ engine::Vec2 cellPosition(int cell) {
     return {static_cast<float>(160 + 70 * column), static_cast<float>(900 - 66 * row)};
 }
 
-int& dayCounter(int row, int day) { return uiData::dailyData[row][day]; }
+int& dayCounter(int row, int day) {
+    return uiData::dailyData[row][day];
+}
 
 }  // namespace
 
 void LayerDaily::recordDailyWin() {
     if (curRmsID < 0 || curRmsID >= ROWS || showSelectDay < 1 || showSelectDay >= DAYS_PER_ROW) {
-        engine::log("LayerDaily: no day picked (row %d, day %d); the daily win is not counted", curRmsID,
-                    showSelectDay);
+        engine::log("LayerDaily: no day picked (row %d, day %d); the daily win is not counted",
+                    curRmsID, showSelectDay);
         return;
     }
     ++dayCounter(curRmsID, showSelectDay);
@@ -64,16 +66,19 @@ bool LayerDaily::init() {
     dateLabel = rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_day");
     winLabel = rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_win");
     winBar = rootNode->getChildByName<engine::LoadingBar*>("LoadingBar_win");
-    buttons = DialogParts::bindButtons(rootNode, 0, 5, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-        menuItemsCallback(s, t);
-    });
+    buttons = DialogParts::bindButtons(
+        rootNode, 0, 5,
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuItemsCallback(s, t); });
     for (const auto& b : buttons) buttonPositions.push_back(b->getPosition());
     for (int i = 0; i < GOAL_MARKS; ++i) {
-        if (engine::Node* mark = rootNode->getChildByName("Sprite_winp_" + std::to_string(i))) winpSprites.push_back(mark);
+        if (engine::Node* mark = rootNode->getChildByName("Sprite_winp_" + std::to_string(i)))
+            winpSprites.push_back(mark);
     }
     selectMarker = engine::CSLoader::createNode(MARKER_LAYOUT);
-    if (buttons.empty() || !dateLabel || !winLabel || !winBar || winpSprites.size() != GOAL_MARKS || !selectMarker) {
-        engine::log("LayerDaily: \"%s\" or \"%s\" lacks a node the calendar needs", LAYOUT, MARKER_LAYOUT);
+    if (buttons.empty() || !dateLabel || !winLabel || !winBar || winpSprites.size() != GOAL_MARKS ||
+        !selectMarker) {
+        engine::log("LayerDaily: \"%s\" or \"%s\" lacks a node the calendar needs", LAYOUT,
+                    MARKER_LAYOUT);
         return false;
     }
     addChild(selectMarker, 1);
@@ -86,7 +91,9 @@ bool LayerDaily::init() {
 }
 
 // Modal: every touch stops here.
-bool LayerDaily::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+bool LayerDaily::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
 void LayerDaily::onTouchMoved(engine::Touch*, engine::Event*) {}
 void LayerDaily::onTouchEnded(engine::Touch*, engine::Event*) {}
 void LayerDaily::onTouchCancelled(engine::Touch*, engine::Event*) {}
@@ -155,7 +162,8 @@ void LayerDaily::createCalendarPreMonth() {
     showSelectDay = monthDays;
     monthTimeline->gotoFrameAndPause((previous - 1) * 5);
     // Today is day monthDays + today counted from the 1st of the previous month.
-    buildCells(count_first_day_wday(monthDays + now.tm_mday, now.tm_wday + 1), 0, Days::AllOpen, monthDays);
+    buildCells(count_first_day_wday(monthDays + now.tm_mday, now.tm_wday + 1), 0, Days::AllOpen,
+               monthDays);
 }
 
 void LayerDaily::clearCells() {
@@ -171,7 +179,8 @@ void LayerDaily::buildCells(int firstWeekday, int today, Days days, int markerDa
         auto* number = cell ? cell->getChildByName<engine::TextAtlas*>("AtlasLabel_num") : nullptr;
         engine::Node* won = cell ? cell->getChildByName("Sprite_win") : nullptr;
         if (!button || !number || !won) {
-            engine::log("LayerDaily: \"%s\" lacks Button_1, AtlasLabel_num or Sprite_win", CELL_LAYOUT);
+            engine::log("LayerDaily: \"%s\" lacks Button_1, AtlasLabel_num or Sprite_win",
+                        CELL_LAYOUT);
             return;
         }
         cell->setPosition(cellPosition(i));
@@ -216,11 +225,13 @@ int LayerDaily::getTotalWin() const {
     return won;
 }
 
-void LayerDaily::update(float) { updateShowData(); }
+void LayerDaily::update(float) {
+    updateShowData();
+}
 
 void LayerDaily::updateShowData() {
-    dateLabel->setString(std::to_string(showSelectYear) + "/" + std::to_string(showSelectMon) + "/" +
-                         std::to_string(showSelectDay));
+    dateLabel->setString(std::to_string(showSelectYear) + "/" + std::to_string(showSelectMon) +
+                         "/" + std::to_string(showSelectDay));
     const int won = getTotalWin();
     winLabel->setString(std::to_string(won));
     winBar->setPercent(static_cast<float>(won) * 100.0f / static_cast<float>(monthDays));
@@ -236,17 +247,26 @@ void LayerDaily::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEve
     }
     if (type != engine::Widget::TouchEventType::ENDED) return;
     switch (DialogParts::indexOf(buttons, sender)) {
-        case 0: close(); break;
-        case 1: createCalendarPreMonth(); break;
-        case 2: createCalendar(); break;
+        case 0:
+            close();
+            break;
+        case 1:
+            createCalendarPreMonth();
+            break;
+        case 2:
+            createCalendar();
+            break;
         case 3:
             if (auto* help = LayerDailyHelp::create()) addChild(help, DIALOG_Z);
             break;
-        case 4: playSelectedDay(); break;
+        case 4:
+            playSelectedDay();
+            break;
         case 5:
             if (auto* top = LayerDailyTop::create()) addChild(top, DIALOG_Z);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -14,9 +14,9 @@ bool LayerDailyHelp::init() {
     if (!rootNode) return false;
     addChild(rootNode);
     pageView = rootNode->getChildByName<engine::PageView*>("PageView_bg");
-    buttons = DialogParts::bindButtons(rootNode, 0, 2, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-        menuItemsCallback(s, t);
-    });
+    buttons = DialogParts::bindButtons(
+        rootNode, 0, 2,
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuItemsCallback(s, t); });
     if (!pageView || buttons.empty()) return false;
     for (const auto& b : buttons) buttonPositions.push_back(b->getPosition());
     updataBtShow();
@@ -35,10 +35,17 @@ void LayerDailyHelp::menuItemsCallback(engine::Ref* sender, engine::Widget::Touc
     }
     if (type != engine::Widget::TouchEventType::ENDED) return;
     switch (DialogParts::indexOf(buttons, sender)) {
-        case 0: removeFromParent(); return;
-        case 1: pageIndex = std::max(pageIndex - 1, 0); break;
-        case 2: pageIndex = std::min(pageIndex + 1, kLastPage); break;
-        default: return;
+        case 0:
+            removeFromParent();
+            return;
+        case 1:
+            pageIndex = std::max(pageIndex - 1, 0);
+            break;
+        case 2:
+            pageIndex = std::min(pageIndex + 1, kLastPage);
+            break;
+        default:
+            return;
     }
     pageView->scrollToPage(static_cast<size_t>(pageIndex));
     updataBtShow();

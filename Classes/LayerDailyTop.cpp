@@ -82,9 +82,9 @@ bool LayerDailyTop::init() {
     if (!rootNode) return false;
     addChild(rootNode);
     topScoreLabel = rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_top_score");
-    buttons = DialogParts::bindButtons(rootNode, 0, 2, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-        menuItemsCallback(s, t);
-    });
+    buttons = DialogParts::bindButtons(
+        rootNode, 0, 2,
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuItemsCallback(s, t); });
     if (!topScoreLabel || buttons.empty()) return false;
     for (size_t i = 0; i < buttons.size(); ++i) {
         buttonPositions.push_back(buttons[i]->getPosition());
@@ -92,8 +92,10 @@ bool LayerDailyTop::init() {
         buttons[i]->setVisible(i == 0);
     }
     for (int i = 0; i < kEntries; ++i) {
-        auto* score = rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_" + std::to_string(i));
-        auto* name = rootNode->getChildByName<engine::TextBMFont*>("AtlasLabel_" + std::to_string(20 + i));
+        auto* score =
+            rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_" + std::to_string(i));
+        auto* name =
+            rootNode->getChildByName<engine::TextBMFont*>("AtlasLabel_" + std::to_string(20 + i));
         if (!score || !name) return false;
         scoreLabels.push_back(score);
         nameLabels.push_back(name);
@@ -105,7 +107,9 @@ bool LayerDailyTop::init() {
 }
 
 // Modal: every touch stops here.
-bool LayerDailyTop::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+bool LayerDailyTop::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
 void LayerDailyTop::onTouchMoved(engine::Touch*, engine::Event*) {}
 void LayerDailyTop::onTouchEnded(engine::Touch*, engine::Event*) {}
 void LayerDailyTop::onTouchCancelled(engine::Touch*, engine::Event*) {}
@@ -124,7 +128,8 @@ void LayerDailyTop::menuItemsCallback(engine::Ref* sender, engine::Widget::Touch
         DialogParts::playClick();
         return;
     }
-    if (type == engine::Widget::TouchEventType::ENDED && DialogParts::indexOf(buttons, sender) == 0) {
+    if (type == engine::Widget::TouchEventType::ENDED &&
+        DialogParts::indexOf(buttons, sender) == 0) {
         removeFromParent();
     }
 }

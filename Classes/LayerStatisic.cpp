@@ -31,10 +31,14 @@ int* group(int tab) {
 // Best time and fewest moves have no record until a win sets one: 0 shows as "--".
 std::string figureText(int index, int value) {
     switch (index) {
-        case table::STAT_BEST_TIME: return value == 0 ? "--" : RecordsText::minutesSeconds(value);
-        case table::STAT_FEWEST_MOVES: return value == 0 ? "--" : std::to_string(value);
-        case table::STAT_WIN_RATE: return std::to_string(value) + "/";
-        default: return std::to_string(value);
+        case table::STAT_BEST_TIME:
+            return value == 0 ? "--" : RecordsText::minutesSeconds(value);
+        case table::STAT_FEWEST_MOVES:
+            return value == 0 ? "--" : std::to_string(value);
+        case table::STAT_WIN_RATE:
+            return std::to_string(value) + "/";
+        default:
+            return std::to_string(value);
     }
 }
 
@@ -45,13 +49,14 @@ bool LayerStatisic::init() {
     rootNode = engine::CSLoader::createNode("Scene6_statisics.csb");
     if (!rootNode) return false;
     addChild(rootNode);
-    buttons = DialogParts::bindButtons(rootNode, 0, 4, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-        menuItemsCallback(s, t);
-    });
+    buttons = DialogParts::bindButtons(
+        rootNode, 0, 4,
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuItemsCallback(s, t); });
     if (buttons.empty()) return false;
     for (const auto& b : buttons) buttonPositions.push_back(b->getPosition());
     for (int k = 0; k < table::STAT_COUNT; ++k) {
-        auto* label = rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_" + std::to_string(k));
+        auto* label =
+            rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_" + std::to_string(k));
         if (!label) return false;
         valueLabels.push_back(label);
     }
@@ -62,7 +67,9 @@ bool LayerStatisic::init() {
 }
 
 // Modal: every touch stops here.
-bool LayerStatisic::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+bool LayerStatisic::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
 void LayerStatisic::onTouchMoved(engine::Touch*, engine::Event*) {}
 void LayerStatisic::onTouchEnded(engine::Touch*, engine::Event*) {}
 void LayerStatisic::onTouchCancelled(engine::Touch*, engine::Event*) {}
@@ -79,7 +86,9 @@ void LayerStatisic::menuItemsCallback(engine::Ref* sender, engine::Widget::Touch
     if (type != engine::Widget::TouchEventType::ENDED) return;
     const int index = DialogParts::indexOf(buttons, sender);
     switch (index) {
-        case 0: removeFromParent(); break;
+        case 0:
+            removeFromParent();
+            break;
         case 1:
         case 2:
         case 3:
@@ -88,18 +97,23 @@ void LayerStatisic::menuItemsCallback(engine::Ref* sender, engine::Widget::Touch
                 updateBtPicData();
             }
             break;
-        case 4: resetStatiscData(); break;
-        default: break;
+        case 4:
+            resetStatiscData();
+            break;
+        default:
+            break;
     }
 }
 
 void LayerStatisic::updateBtPicData() {
     for (int t = 0; t < TABS; ++t) {
         const bool shown = t == tabIndex;
-        buttons[t + 1]->loadTextures(shown ? TAB_LIT[t] : TAB_PLAIN[t], shown ? TAB_PLAIN[t] : TAB_LIT[t]);
+        buttons[t + 1]->loadTextures(shown ? TAB_LIT[t] : TAB_PLAIN[t],
+                                     shown ? TAB_PLAIN[t] : TAB_LIT[t]);
     }
     const int* figures = group(tabIndex);
-    for (int k = 0; k < table::STAT_COUNT; ++k) valueLabels[k]->setString(figureText(k, figures[k]));
+    for (int k = 0; k < table::STAT_COUNT; ++k)
+        valueLabels[k]->setString(figureText(k, figures[k]));
 }
 
 // Saved at once: a reset the player asked for must not come undone when the app is closed
@@ -113,4 +127,6 @@ void LayerStatisic::resetStatiscData() {
     updateBtPicData();
 }
 
-void LayerStatisic::showPauseAd() { VandorSDK::showFullAd("custom"); }
+void LayerStatisic::showPauseAd() {
+    VandorSDK::showFullAd("custom");
+}

@@ -22,9 +22,9 @@ bool LayerSubmit::init() {
     if (!rootNode) return false;
     uiTools::playTimeLineAni(rootNode, LAYOUT, true);
     addChild(rootNode);
-    buttons = DialogParts::bindButtons(rootNode, 0, 1, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-        menuItemsCallback(s, t);
-    });
+    buttons = DialogParts::bindButtons(
+        rootNode, 0, 1,
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuItemsCallback(s, t); });
     nameField = rootNode->getChildByName<engine::TextField*>("TextField_name");
     if (buttons.empty() || !nameField) return false;
     // A limit of 0 (none) or a longer one in the layout would let a name grow without end.
@@ -41,9 +41,14 @@ void LayerSubmit::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEv
     }
     if (type != engine::Widget::TouchEventType::ENDED) return;
     switch (DialogParts::indexOf(buttons, sender)) {
-        case 0: uiExitAction(); break;
-        case 1: submit(); break;
-        default: break;
+        case 0:
+            uiExitAction();
+            break;
+        case 1:
+            submit();
+            break;
+        default:
+            break;
     }
 }
 
@@ -54,4 +59,6 @@ void LayerSubmit::submit() {
     uiExitAction();
 }
 
-void LayerSubmit::uiExitAction() { removeFromParent(); }
+void LayerSubmit::uiExitAction() {
+    removeFromParent();
+}

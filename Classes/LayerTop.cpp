@@ -27,14 +27,16 @@ bool LayerTop::init() {
     rootNode = engine::CSLoader::createNode("Scene6_topScore.csb");
     if (!rootNode) return false;
     addChild(rootNode);
-    buttons = DialogParts::bindButtons(rootNode, 0, 2, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-        menuItemsCallback(s, t);
-    });
+    buttons = DialogParts::bindButtons(
+        rootNode, 0, 2,
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuItemsCallback(s, t); });
     if (buttons.empty()) return false;
     for (const auto& b : buttons) buttonPositions.push_back(b->getPosition());
     for (int r = 0; r < ROWS; ++r) {
-        auto* score = rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_" + std::to_string(r));
-        auto* time = rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_" + std::to_string(20 + r));
+        auto* score =
+            rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_" + std::to_string(r));
+        auto* time =
+            rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_" + std::to_string(20 + r));
         if (!score || !time) return false;
         scoreLabels.push_back(score);
         timeLabels.push_back(time);
@@ -46,7 +48,9 @@ bool LayerTop::init() {
 }
 
 // Modal: every touch stops here.
-bool LayerTop::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+bool LayerTop::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
 void LayerTop::onTouchMoved(engine::Touch*, engine::Event*) {}
 void LayerTop::onTouchEnded(engine::Touch*, engine::Event*) {}
 void LayerTop::onTouchCancelled(engine::Touch*, engine::Event*) {}
@@ -70,7 +74,8 @@ void LayerTop::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEvent
 void LayerTop::updateBtPicData() {
     for (int t = 0; t < TABS; ++t) {
         const bool shown = t == tabIndex;
-        buttons[t + 1]->loadTextures(shown ? TAB_LIT[t] : TAB_PLAIN[t], shown ? TAB_PLAIN[t] : TAB_LIT[t]);
+        buttons[t + 1]->loadTextures(shown ? TAB_LIT[t] : TAB_PLAIN[t],
+                                     shown ? TAB_PLAIN[t] : TAB_LIT[t]);
     }
     const int* scores = tabIndex == 0 ? uiData::scoreTop : uiData::scoreTop3Card;
     const std::string* times = tabIndex == 0 ? uiData::scoreTopTime : uiData::scoreTopTime3Card;
@@ -80,4 +85,6 @@ void LayerTop::updateBtPicData() {
     }
 }
 
-void LayerTop::showPauseAd() { VandorSDK::showFullAd("custom"); }
+void LayerTop::showPauseAd() {
+    VandorSDK::showFullAd("custom");
+}

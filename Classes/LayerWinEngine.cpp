@@ -64,9 +64,9 @@ bool LayerWinEngine::init() {
     timeLabel = layoutRoot->getChildByName<engine::TextAtlas*>("AtlasLabel_time");
     stepLabel = layoutRoot->getChildByName<engine::TextAtlas*>("AtlasLabel_step");
     highScoreLabel = layoutRoot->getChildByName<engine::TextAtlas*>("AtlasLabel_highscore");
-    buttons = DialogParts::bindButtons(layoutRoot, 1, 2, [this](engine::Ref* s, engine::Widget::TouchEventType t) {
-        menuItemsCallback(s, t);
-    });
+    buttons = DialogParts::bindButtons(
+        layoutRoot, 1, 2,
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuItemsCallback(s, t); });
     if (buttons.empty() || !scoreLabel || !timeLabel || !stepLabel || !highScoreLabel) return false;
 
     uiTools::uiOpenEffect(this, nullptr, 0.5f);
@@ -78,11 +78,14 @@ bool LayerWinEngine::init() {
     return true;
 }
 
-void LayerWinEngine::update(float) { updateShowScore(); }
+void LayerWinEngine::update(float) {
+    updateShowScore();
+}
 
 void LayerWinEngine::updateShowScore() {
     scoreLabel->setString(std::to_string(uiData::curScore));
-    highScoreLabel->setString(std::to_string(drawThree ? uiData::highScore3Card : uiData::highScore));
+    highScoreLabel->setString(
+        std::to_string(drawThree ? uiData::highScore3Card : uiData::highScore));
     timeLabel->setString(RecordsText::minutesSeconds(uiData::curTimeInGame));
     stepLabel->setString(std::to_string(uiData::curMoveStep));
 }
@@ -105,14 +108,17 @@ void LayerWinEngine::menuItemsCallback(engine::Ref* sender, engine::Widget::Touc
     }
     if (type != engine::Widget::TouchEventType::ENDED) return;
     switch (DialogParts::indexOf(buttons, sender)) {
-        case 0: removeFromParent(); break;
+        case 0:
+            removeFromParent();
+            break;
         case 1:
             // The next deal is a plain one: limited passes go off before it is dealt.
             uiData::C_OnOff[3] = false;
             if (auto* table = dynamic_cast<LayerMainUI*>(getParent())) table->newGame();
             removeFromParent();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -16,13 +16,16 @@ std::string minutesSeconds(double seconds) {
     return text;
 }
 
-std::string scoreOrEmpty(int score) { return score == 0 ? "///" : std::to_string(score); }
+std::string scoreOrEmpty(int score) {
+    return score == 0 ? "///" : std::to_string(score);
+}
 
 std::string timeStampNow() {
     const MyDate now = uiTools::getcurrTime();
     // Room for five ints of any size, so no clock value can cut the text.
     char text[64];
-    std::snprintf(text, sizeof text, "%d/%d/%d %d:%d", now.year, now.month, now.day, now.hour, now.minute);
+    std::snprintf(text, sizeof text, "%d/%d/%d %d:%d", now.year, now.month, now.day, now.hour,
+                  now.minute);
     return text;
 }
 

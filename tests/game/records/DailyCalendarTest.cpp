@@ -22,7 +22,9 @@ class DailyCalendarTest : public RecordsFixture {
     }
 
     static engine::Button* dayButton(LayerDaily* calendar, int day) {
-        return calendar->getDayItems().at(static_cast<size_t>(day - 1))->getChildByName<engine::Button*>("Button_1");
+        return calendar->getDayItems()
+            .at(static_cast<size_t>(day - 1))
+            ->getChildByName<engine::Button*>("Button_1");
     }
     static engine::Vec2 cellAt(int column, int row) {
         return {static_cast<float>(160 + 70 * column), static_cast<float>(900 - 66 * row)};
@@ -51,7 +53,9 @@ TEST_F(DailyCalendarTest, SaturdayTwentiethOfDecemberLaysOutTheMonthAndLocksLate
     for (int d = 1; d <= 31; ++d) {
         SCOPED_TRACE(d);
         EXPECT_EQ(dayButton(calendar, d)->isVisible(), d <= 20);
-        EXPECT_EQ(calendar->getDayItems()[d - 1]->getChildByName<engine::TextAtlas*>("AtlasLabel_num")->getString(),
+        EXPECT_EQ(calendar->getDayItems()[d - 1]
+                      ->getChildByName<engine::TextAtlas*>("AtlasLabel_num")
+                      ->getString(),
                   std::to_string(d));
     }
     EXPECT_EQ(calendar->getSelectMarker()->getPosition(), dayPosition(calendar, 20));
@@ -138,9 +142,11 @@ TEST_F(DailyCalendarTest, MonthRowsAreFoundClaimedAndClearedAcrossMonthChanges) 
         {"both months known", "2025-12-20 09:00:00", 11, 12, 1, 0, 11, 12, true, true},
         {"a month on: the older row goes", "2026-01-02 09:00:00", 11, 12, 0, 1, 1, 12, false, true},
         {"two months on: both rows go", "2026-01-02 09:00:00", 10, 11, 0, 1, 1, 12, false, false},
-        {"same month of an earlier year found again", "2025-12-20 09:00:00", 12, 0, 0, 1, 12, 11, true, true},
+        {"same month of an earlier year found again", "2025-12-20 09:00:00", 12, 0, 0, 1, 12, 11,
+         true, true},
         {"January finds December", "2026-01-02 09:00:00", 12, 3, 1, 0, 12, 1, true, false},
-        {"damaged save with one month twice", "2025-12-20 09:00:00", 12, 12, 1, 0, 11, 12, false, true},
+        {"damaged save with one month twice", "2025-12-20 09:00:00", 12, 12, 1, 0, 11, 12, false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,10 +192,14 @@ TEST_F(DailyCalendarTest, WonDaysShowMarksProgressAndGoals) {
         engine::Node* parent = plainParent();
         LayerDaily* calendar = openCalendar(parent);
         EXPECT_EQ(calendar->getWinLabel()->getString(), std::to_string(c.won));
-        EXPECT_FLOAT_EQ(calendar->getWinBar()->getPercent(), c.won * 100.0f / calendar->getMonthDays());
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(calendar->getWinMark(k)->isVisible(), k < c.expectMarks) << k;
+        EXPECT_FLOAT_EQ(calendar->getWinBar()->getPercent(),
+                        c.won * 100.0f / calendar->getMonthDays());
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(calendar->getWinMark(k)->isVisible(), k < c.expectMarks) << k;
         for (int d = 1; d <= calendar->getMonthDays(); ++d) {
-            EXPECT_EQ(calendar->getDayItems()[d - 1]->getChildByName("Sprite_win")->isVisible(), d <= c.won) << d;
+            EXPECT_EQ(calendar->getDayItems()[d - 1]->getChildByName("Sprite_win")->isVisible(),
+                      d <= c.won)
+                << d;
         }
         parent->removeFromParent();
         frames(1);
@@ -201,7 +211,10 @@ TEST_F(DailyCalendarTest, TappingADayMovesTheMarkerAndPicksIt) {
     press(dayButton(calendar, 7));
     EXPECT_EQ(LayerDaily::showSelectDay, 7);
     EXPECT_EQ(calendar->getSelectMarker()->getPosition(), dayPosition(calendar, 7));
-    EXPECT_EQ(calendar->getSelectMarker()->getChildByName<engine::TextAtlas*>("AtlasLabel_num")->getString(), "7");
+    EXPECT_EQ(calendar->getSelectMarker()
+                  ->getChildByName<engine::TextAtlas*>("AtlasLabel_num")
+                  ->getString(),
+              "7");
     frames(1);
     EXPECT_EQ(calendar->getDateLabel()->getString(), "2025/12/7");
     EXPECT_TRUE(played("sound/click.mp3"));

@@ -29,7 +29,8 @@ class DailyTopDialogTest : public RecordsFixture {
         }
     }
     static int entriesNamed(const std::string& name) {
-        return static_cast<int>(std::count(std::begin(uiData::scoreDailyName), std::end(uiData::scoreDailyName), name));
+        return static_cast<int>(
+            std::count(std::begin(uiData::scoreDailyName), std::end(uiData::scoreDailyName), name));
     }
     static bool inPool(const std::string& name) {
         const auto& pool = LayerDailyTop::dailyNamePool;
@@ -43,8 +44,10 @@ TEST_F(DailyTopDialogTest, ShowsTheTableAsItStoodBeforeThisOpeningsArrivals) {
     srand48(7);
     LayerDailyTop::initDailyTopInfo();
     uiData::dailyTopScore = 0;
-    std::vector<std::string> shownBefore(std::begin(uiData::scoreDailyName), std::end(uiData::scoreDailyName));
-    std::vector<int> scoresBefore(std::begin(uiData::scoreDailyTop), std::end(uiData::scoreDailyTop));
+    std::vector<std::string> shownBefore(std::begin(uiData::scoreDailyName),
+                                         std::end(uiData::scoreDailyName));
+    std::vector<int> scoresBefore(std::begin(uiData::scoreDailyTop),
+                                  std::end(uiData::scoreDailyTop));
 
     LayerDailyTop* dialog = openTop();
     EXPECT_EQ(dialog->getTopScoreLabel()->getString(), "0");
@@ -58,7 +61,8 @@ TEST_F(DailyTopDialogTest, ShowsTheTableAsItStoodBeforeThisOpeningsArrivals) {
 
     // One to four simulated players arrived behind the labels, each with a pool name and a
     // score of 100..1299, and the table stays best first.
-    std::vector<int> scoresAfter(std::begin(uiData::scoreDailyTop), std::end(uiData::scoreDailyTop));
+    std::vector<int> scoresAfter(std::begin(uiData::scoreDailyTop),
+                                 std::end(uiData::scoreDailyTop));
     EXPECT_TRUE(std::is_sorted(scoresAfter.rbegin(), scoresAfter.rend()));
     int arrived = 0;
     std::vector<int> remaining = scoresBefore;
@@ -80,20 +84,30 @@ TEST_F(DailyTopDialogTest, ShowsTheTableAsItStoodBeforeThisOpeningsArrivals) {
     EXPECT_EQ(find<LayerDailyTop>(scene), nullptr);
     // The next opening shows what this one added.
     LayerDailyTop* again = openTop();
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(again->getScoreLabel(i)->getString(), std::to_string(scoresAfter[i]));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(again->getScoreLabel(i)->getString(), std::to_string(scoresAfter[i]));
 }
 
 TEST_F(DailyTopDialogTest, OpeningRenewsThePlayersFirstEntryOnly) {
     // Arrivals score at most 1299: the player's 2000 stays on top whatever they draw.
-    setTable({{3000, "P"}, {900, "A"}, {800, "P"}, {700, "B"}, {600, "C"}, {500, "D"}, {400, "E"}, {300, "F"},
-              {250, "G"}, {200, "H"}});
+    setTable({{3000, "P"},
+              {900, "A"},
+              {800, "P"},
+              {700, "B"},
+              {600, "C"},
+              {500, "D"},
+              {400, "E"},
+              {300, "F"},
+              {250, "G"},
+              {200, "H"}});
     LayerDailyTop::roleName = "P";
     uiData::dailyTopScore = 2000;
     srand48(11);
     openTop();
     EXPECT_EQ(uiData::scoreDailyTop[0], 2000);
     EXPECT_EQ(uiData::scoreDailyName[0], "P");
-    EXPECT_EQ(std::count(std::begin(uiData::scoreDailyTop), std::end(uiData::scoreDailyTop), 3000), 0);
+    EXPECT_EQ(std::count(std::begin(uiData::scoreDailyTop), std::end(uiData::scoreDailyTop), 3000),
+              0);
     // The second, weaker entry of that name was not the first match: it stays.
     EXPECT_EQ(entriesNamed("P"), 2);
     EXPECT_EQ(entriesNamed(""), 0) << "the cleared entry never shows";
@@ -109,9 +123,11 @@ TEST_F(DailyTopDialogTest, WithoutANameTheBestOfTheDayEntersUnderAPoolName) {
 }
 
 TEST_F(DailyTopDialogTest, NamesOfAnyTextAreDrawnVerbatim) {
-    const std::vector<std::string> names = {"Zoë Ñandú", "李小龙", "%s%n%x%d", "", "----", "a\\b\"c"};
+    const std::vector<std::string> names = {"Zoë Ñandú", "李小龙", "%s%n%x%d",
+                                            "",          "----",   "a\\b\"c"};
     std::vector<std::pair<int, std::string>> rows;
-    for (size_t i = 0; i < names.size(); ++i) rows.emplace_back(900 - 100 * static_cast<int>(i), names[i]);
+    for (size_t i = 0; i < names.size(); ++i)
+        rows.emplace_back(900 - 100 * static_cast<int>(i), names[i]);
     setTable(rows);
     uiData::scoreDailyTop[9] = 0;
     LayerDailyTop* dialog = openTop();

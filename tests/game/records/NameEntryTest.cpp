@@ -78,7 +78,8 @@ TEST_F(NameEntryTest, EmptyNameEntersUnderAPoolName) {
     press(dialog->getButton(1));
     EXPECT_EQ(LayerDailyTop::roleName, "");
     const auto& pool = LayerDailyTop::dailyNamePool;
-    EXPECT_NE(std::find(pool.begin(), pool.end(), uiData::scoreDailyName[3]), pool.end()) << uiData::scoreDailyName[3];
+    EXPECT_NE(std::find(pool.begin(), pool.end(), uiData::scoreDailyName[3]), pool.end())
+        << uiData::scoreDailyName[3];
 }
 
 TEST_F(NameEntryTest, LowScoreStoresTheNameButNoEntryAndStillSaves) {
@@ -100,8 +101,10 @@ TEST_F(NameEntryTest, LongNamesAreCutAtSixteenWholeCharacters) {
     const Case cases[] = {
         {"ascii", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOP"},
         {"two-byte letters", "ÄÖÜäöüßéèêëàáâãåæ", "ÄÖÜäöüßéèêëàáâãå"},
-        {"three-byte characters", "一二三四五六七八九十百千万亿兆京垓", "一二三四五六七八九十百千万亿兆京"},
-        {"four-byte emoji", "😀😁😂🤣😃😄😅😆😉😊😋😎😍😘🥰😗😙", "😀😁😂🤣😃😄😅😆😉😊😋😎😍😘🥰😗"},
+        {"three-byte characters", "一二三四五六七八九十百千万亿兆京垓",
+         "一二三四五六七八九十百千万亿兆京"},
+        {"four-byte emoji", "😀😁😂🤣😃😄😅😆😉😊😋😎😍😘🥰😗😙",
+         "😀😁😂🤣😃😄😅😆😉😊😋😎😍😘🥰😗"},
         {"format directives stay text", "%s%s%n%x%d%p%%", "%s%s%n%x%d%p%%"},
         {"exactly sixteen", "abcdefghijklmnop", "abcdefghijklmnop"},
     };

@@ -84,7 +84,8 @@ TEST_F(RecordTablesTest, ResetClearsEveryGroupAndSaves) {
     press(dialog->getButton(4));
     EXPECT_EQ(shown(dialog), (Texts{"0", "0", "--", "--", "0", "0/"}));
     relaunch();
-    for (const int* group : {uiData::statisticsData, uiData::statisticsData1Card, uiData::statisticsData3Card}) {
+    for (const int* group :
+         {uiData::statisticsData, uiData::statisticsData1Card, uiData::statisticsData3Card}) {
         EXPECT_EQ(std::vector<int>(group, group + 6), std::vector<int>(6, 0));
     }
 }

@@ -23,7 +23,9 @@ class WinDialogTest : public RecordsFixture {
         return dialog;
     }
 
-    static std::vector<int> top(const int (&scores)[10]) { return {std::begin(scores), std::end(scores)}; }
+    static std::vector<int> top(const int (&scores)[10]) {
+        return {std::begin(scores), std::end(scores)};
+    }
 };
 
 struct RecordCase {
@@ -60,8 +62,16 @@ TEST_F(WinDialogTest, WinEntersTheModesBestAndTableOnlyWhenItRaisesTheBest) {
         {"below the best", false, 300, 500, 0, {500}, 100, 500, {500}, false, 300},
         {"equal to the best", false, 500, 500, 0, {500, 400}, 600, 500, {500, 400}, false, 600},
         {"new record on a full table drops row 9",
-         false, 1000, 900, 0, {900, 800, 700, 600, 500, 400, 300, 200, 100, 50}, 0, 1000,
-         {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100}, true, 1000},
+         false,
+         1000,
+         900,
+         0,
+         {900, 800, 700, 600, 500, 400, 300, 200, 100, 50},
+         0,
+         1000,
+         {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100},
+         true,
+         1000},
         {"draw-three win", true, 250, 700, 200, {200}, 0, 250, {250, 200}, true, 250},
         {"score 0 on empty records", false, 0, 0, 0, {}, 0, 0, {}, false, 0},
         // The table lags the best (an older save): the best, not the win, enters.
@@ -121,7 +131,8 @@ TEST_F(WinDialogTest, LabelsShowTheFinalFiguresFromTheFirstFrame) {
         float seconds;
         const char* time;
     };
-    const Case cases[] = {{754.9f, "12.34"}, {59.0f, "00.59"}, {6005.0f, "100.05"}, {0.0f, "00.00"}};
+    const Case cases[] = {
+        {754.9f, "12.34"}, {59.0f, "00.59"}, {6005.0f, "100.05"}, {0.0f, "00.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);
         uiData::curScore = 345;
