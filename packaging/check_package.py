@@ -197,6 +197,36 @@ class ShippedFiles(unittest.TestCase):
                 icon = share("icons", "hicolor", f"{size}x{size}", "apps", keys["Icon"] + ".png")
                 self.assertEqual(png_size(icon), (size, size))
 
+    def test_menu_entry_starts_the_game_in_a_window_saving_in_the_default_folder(self):
+        if not shutil.which("xvfb-run") or not shutil.which("xdotool"):
+            self.skipTest("xvfb-run and xdotool are needed")
+        with open(share("applications", "klondike.desktop")) as f:
+            command = re.search(r"^Exec=(.*)$", f.read(), re.MULTILINE).group(1)
+        home = tempfile.mkdtemp(dir=WORK)
+        # As a menu starts it: the entry's command found on PATH, no options. The window is
+        # 405 x 720; Play's centre lies at design (360, 330). Esc on the table quits.
+        inner = (
+            f"{command} & pid=$!; "
+            'wid=$(timeout 20 xdotool search --sync --name "^Klondike$" | head -1); '
+            '[ -n "$wid" ] || { kill $pid; exit 3; }; sleep 0.5; '
+            'xdotool mousemove --window "$wid" 202 534 click 1; sleep 1; '
+            'xdotool windowfocus "$wid" key Escape; '
+            "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done; "
+            "if kill -0 $pid 2>/dev/null; then kill $pid; exit 4; fi; wait $pid"
+        )
+        env = dict(os.environ, HOME=home, SDL_AUDIODRIVER="dummy",
+                   PATH=os.path.join(ROOT, "usr", "bin") + os.pathsep + os.environ["PATH"])
+        env.pop("XDG_DATA_HOME", None)
+        env.pop("SDL_VIDEODRIVER", None)
+        # The X11 and GL client libraries leak a little at exit under the address sanitizer.
+        env["ASAN_OPTIONS"] = (env.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":")
+        proc = run(["xvfb-run", "-a", "-s", "-screen 0 720x1280x24 -nolisten tcp",
+                    "bash", "-c", inner], env=env)
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        self.assertEqual([l for l in proc.stderr.splitlines() if TROUBLE.search(l)], [])
+        save = os.path.join(home, ".local", "share", "klondike", "engine_poker_rms_db")
+        self.assertTrue(os.path.isfile(save), "Play was not reached: no save in the default folder")
+
     def test_metainfo_validates_and_describes_the_shipped_package(self):
         meta = share("metainfo", "klondike.metainfo.xml")
         checked = run(["appstreamcli", "validate", "--no-net", meta])
