@@ -101,10 +101,14 @@ def dump_faults(before, after):
 
 
 def saved_fields(data):
-    """The part of a dump's "data" the save file carries."""
+    """The part of a dump's "data" the save file carries and a restart could lose."""
     kept = {k: v for k, v in data.items() if k not in UNSAVED_FIELDS}
     for k in RATE_CLOSED_FIELDS & kept.keys():
         kept[k] = kept[k][:5]
+    # The calendar claims a row for its month as it opens and saves it with the first daily
+    # win; a row that holds no win is claimed the same way again after a restart.
+    if "dailyData" in kept:
+        kept["dailyData"] = [row for row in kept["dailyData"] if any(row[1:])]
     return kept
 
 

@@ -28,7 +28,9 @@ NOW = "2025-12-20 10:00:00"
 SAVE_NAME = "engine_poker_rms_db"
 SAVE_MINIMUM = 1686  # the fixed rows of a record with every name empty
 BACK_KEY = 6
-CARD_W, CARD_H = 98, 137
+COLLECT_BUTTON, HINT_BUTTON, UNDO_BUTTON = "Button_open_card", "Button_4", "Button_5"
+PLAYED_DEALS = 0.4  # the share of deals the monkey plays rather than pokes at
+PLAY_BUDGET = 800  # events of play given to one deal
 
 
 class Fault(Exception):
@@ -98,6 +100,7 @@ class Monkey:
     def __init__(self, rng):
         self.rng = rng
         self.bases = {}  # pile -> where its bottom card was last seen
+        self.deal, self.played = None, 0
 
     def point(self, card, top):
         r = self.rng
@@ -175,6 +178,36 @@ class Monkey:
         ]
         return self.pick(choices)
 
+    def player_events(self, dump):
+        """Plays the deal more than it pokes at it, so that deals get won and the win, its
+        records and their dialogs are reached too."""
+        piles = dump["table"]["piles"]
+        choices = [
+            (45, lambda: self.tap(*self.playable_spot(piles))),
+            (20, lambda: self.tap(*self.stock_spot(piles))),
+            (10, lambda: self.press_if(dump, COLLECT_BUTTON)),
+            (10, self.waiting),
+            (5, lambda: self.drag(self.playable_spot(piles), self.pile_spot(piles))),
+            (2, lambda: self.press_if(dump, HINT_BUTTON)),
+            (2, lambda: self.press_if(dump, UNDO_BUTTON)),
+            (1, self.background),
+        ]
+        return self.pick(choices)
+
+    def playable_spot(self, piles):
+        """The waste's top card, or a tableau pile's top card or the head of its face-up run."""
+        heaps = [p for p in [*invariants.TABLEAU, invariants.WASTE] if piles[p]]
+        if not heaps:
+            return self.anywhere()
+        pile = piles[self.rng.choice(heaps)]
+        if self.rng.random() < 0.5:
+            return self.point(pile[-1], True)
+        head = next(i for i, c in enumerate(pile) if c["open"])
+        return self.point(pile[head], head == len(pile) - 1)
+
+    def press_if(self, dump, name):
+        return [f"press {name}"] if name in dump["buttons"] else self.waiting()
+
     def dialog_events(self, dump):
         piles = dump["table"]["piles"] if dump["table"] else []
         choices = [
@@ -200,8 +233,13 @@ class Monkey:
     def next_events(self, dump):
         if dump["table"]:
             self.learn(dump["table"])
+        if dump["table"] and dump["table"]["dealRecord"] != self.deal:
+            self.deal = dump["table"]["dealRecord"]
+            self.played = 0 if self.rng.random() < PLAYED_DEALS else PLAY_BUDGET
         if dump["table"] and len(dump["layers"]) == 1:
-            return self.table_events(dump)
+            # A played deal that stalls goes back to the poking that leads to the next deal.
+            self.played += 1
+            return self.player_events(dump) if self.played < PLAY_BUDGET else self.table_events(dump)
         return self.dialog_events(dump)
 
 

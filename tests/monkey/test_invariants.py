@@ -89,18 +89,24 @@ class LayerChecks(unittest.TestCase):
 
 
 class SaveChecks(unittest.TestCase):
-    DATA = {"highScore": 120, "scoreDailyName": ["Ann", ""], "statisticsData": [3, 2, 1, 0, 0, 50],
+    DATA = {"highScore": 120, "dailyData": [[12, 0, 1], [11, 0, 0]], "scoreDailyName": ["Ann", ""], "statisticsData": [3, 2, 1, 0, 0, 50],
             "curScore": 40, "onLineSecond": 7}
 
     def test_fields_the_file_leaves_out_are_not_compared(self):
         loaded = dict(self.DATA, curScore=0, onLineSecond=0, statisticsData=[3, 2, 1, 0, 0, 0])
         self.assertEqual(invariants.save_faults(1963, 1686, self.DATA, loaded), [])
 
+    def test_calendar_row_claimed_without_a_win_is_not_a_loss(self):
+        shown = dict(self.DATA, dailyData=[[12, 0, 0], [11, 0, 0]])
+        loaded = dict(self.DATA, dailyData=[[0, 0, 0], [0, 0, 0]])
+        self.assertEqual(invariants.save_faults(1963, 1686, shown, loaded), [])
+
     def test_lost_or_changed_saved_field_is_caught(self):
         cases = [
             ("lost high score", {"highScore": 0}, "highScore"),
             ("name cut", {"scoreDailyName": ["An", ""]}, "scoreDailyName"),
             ("count lost", {"statisticsData": [3, 1, 1, 0, 0, 50]}, "statisticsData"),
+            ("daily win lost", {"dailyData": [[12, 0, 0], [11, 0, 0]]}, "dailyData"),
         ]
         for name, change, field in cases:
             with self.subTest(name):
