@@ -9,6 +9,7 @@
 #include "Tools.h"
 #include "engine/layout/CSLoader.h"
 #include "tools/uiData.h"
+#include "tools/uiRms.h"
 
 const std::array<std::string, 80> LayerDailyTop::dailyNamePool = {
     "John",    "Michelle", "Amy",     "Kim",     "Mary",      "David",     "Sunny",     "James",
@@ -100,9 +101,10 @@ bool LayerDailyTop::init() {
         scoreLabels.push_back(score);
         nameLabels.push_back(name);
     }
-    // What this opening adds shows at the next one.
+    // What this opening adds shows at the next one, so it is saved: a restart shows that list.
     updateBtPicData();
     updataTopScore();
+    uiRms::writeRMS();
     return true;
 }
 
