@@ -16,8 +16,9 @@ struct AtlasStyle {
     int cellW, cellH;
     Rgba fillTop, fillBottom, outline;
     double outlineWidth;
-    // The clock face: its '/' cell holds a ':', as the table's time reads "%02d/%02d".
-    bool slashAsColon = false;
+    // What the '/' cell shows. Labels write '/' for a glyph the map has no cell for: the
+    // table's clock "%02d/%02d" (':'), the win rate "%d/" ('%'), an empty score "///" ('-').
+    char slashAs = '/';
 };
 
 void paintAtlas(cairo_t* cr, const AtlasStyle& s) {
@@ -30,7 +31,7 @@ void paintAtlas(cairo_t* cr, const AtlasStyle& s) {
     const double baseline = s.cellH * 0.5 + (fe.ascent * 0.72) / 2;
     for (int i = 0; i < COUNT; ++i) {
         const char glyph = static_cast<char>(FIRST + i);
-        const char text[2] = {glyph == '/' && s.slashAsColon ? ':' : glyph, '\0'};
+        const char text[2] = {glyph == '/' ? s.slashAs : glyph, '\0'};
         cairo_text_extents_t e;
         cairo_text_extents(cr, text, &e);
         double scale = 1.0;
@@ -64,7 +65,9 @@ const AtlasStyle STYLES[] = {
     {"res/ui/digits_gold.png", 36, 52, hex(0xFFF1B8), palette::gold, darker(palette::goldDark, 0.4),
      4},
     {"res/ui/digits_small.png", 16, 24, palette::ink, palette::ink, hex(0, 0), 0},
-    {"res/ui/digits_clock.png", 22, 32, palette::white, hex(0xE4E8F0), hex(0x10141C, 0.7), 3, true},
+    {"res/ui/digits_clock.png", 22, 32, palette::white, hex(0xE4E8F0), hex(0x10141C, 0.7), 3, ':'},
+    {"res/ui/digits_dark_percent.png", 22, 32, hex(0x3A3F4C), palette::ink, hex(0, 0), 0, '%'},
+    {"res/ui/digits_small_dash.png", 16, 24, palette::ink, palette::ink, hex(0, 0), 0, '-'},
 };
 
 }  // namespace
