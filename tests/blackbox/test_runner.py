@@ -149,6 +149,25 @@ class Screenshots(unittest.TestCase):
             r, g, b = pixel(png, 360, 700)
             self.assertTrue(g > r and g > b, "the empty middle of the table shows the cloth")
 
+    def test_dialog_tour_pictures_each_dialog_and_ends_on_a_draw_three_deal(self):
+        script_path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "dialogs.script")
+        with open(script_path) as f:
+            script = f.read()
+        with tempfile.TemporaryDirectory() as data:
+            cwd = os.getcwd()
+            os.chdir(SHOTS)  # the script names its pictures relative to where it runs
+            try:
+                run = Run(script, data, seed=3)
+            finally:
+                os.chdir(cwd)
+        dump = run.dumps[-1]
+        self.assertEqual(dump["layers"], ["LayerMainUI"], "every dialog closed again")
+        self.assertTrue(dump["data"]["C_OnOff"][2], "draw three is on and saved")
+        self.assertEqual(dump["table"]["gameModeID"], 3)
+        for name in ("pause", "settings", "themes", "rate", "howtoplay"):
+            png = os.path.join(SHOTS, f"dialog_{name}.png")
+            self.assertTrue(os.path.getsize(png) > 10000, png)
+
     def test_unwritable_screenshot_stops_with_exit_2(self):
         with tempfile.TemporaryDirectory() as data:
             run = Run("screenshot /nonexistent/dir/x.png\n", data, expect=2)
