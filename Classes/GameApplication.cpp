@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Scene.h"
 #include "tools/uiData.h"
 
 GameApplication::~GameApplication() {
@@ -24,7 +25,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60);
     CreateTimeThread();
     engine::FileUtils::getInstance().addSearchPath("res");
-    director->runWithScene(LayerLogo::createScene());
+    engine::Scene* title = LayerLogo::createScene();
+    if (!title) return false;
+    director->runWithScene(title);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "MusicHelper.h"
 #include "VandorSDK/VandorSDK.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "tools/uiData.h"
@@ -12,21 +13,28 @@
 #include "tools/uiTools.h"
 
 engine::Scene* LayerLogo::createScene() {
+    LayerLogo* layer = LayerLogo::create();
+    if (!layer) return nullptr;
     engine::Scene* scene = engine::Scene::create();
-    scene->addChild(LayerLogo::create());
+    scene->addChild(layer);
     return scene;
 }
 
 bool LayerLogo::init() {
     if (!LayerBase::init()) return false;
-    setName("LayerLogo");
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
     getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
     rootNode = engine::CSLoader::createNode("Scene6_main.csb");
+    engine::Node* panel = rootNode ? rootNode->getChildByName("Panel_m") : nullptr;
+    auto* play = panel ? panel->getChildByName<engine::Button*>("Button_play") : nullptr;
+    // Without its layout (a broken install) the title cannot be played: refuse to start.
+    if (!play) {
+        engine::log("LayerLogo: \"Scene6_main.csb\" with Panel_m/Button_play is missing");
+        return false;
+    }
     addChild(rootNode);
-    auto* play = rootNode->getChildByName("Panel_m")->getChildByName<engine::Button*>("Button_play");
     play->addTouchEventListener(
         [this](engine::Ref* sender, engine::Widget::TouchEventType type) {
             menuPlayCallback(sender, type);

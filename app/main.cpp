@@ -21,6 +21,12 @@
 
 namespace {
 
+bool launch(GameApplication& app) {
+    if (app.applicationDidFinishLaunching()) return true;
+    std::cerr << "klondike: cannot build the title scene; are the game's resources installed?\n";
+    return false;
+}
+
 int runHeadless(const CommandLine& options, GameApplication& app) {
     HeadlessRunner::Hooks hooks;
     hooks.dump = dumpState;
@@ -63,7 +69,7 @@ int runWindow(const CommandLine& options, GameApplication& app, const std::strin
     auto sdk = std::make_unique<RecordingSdk>();
     sdk->quitHook = [&window] { window->quit(); };
     SdkBackend::install(std::move(sdk));
-    if (!app.applicationDidFinishLaunching()) return 1;
+    if (!launch(app)) return 1;
     window->run();
     engine::Director::getInstance()->end();
     return 0;
@@ -97,6 +103,6 @@ int main(int argc, char** argv) {
     // Labels size themselves as the offscreen pictures will draw them.
     engine::sdl::FontCache fonts;
     engine::sdl::FontCache::ScopedTextMeasure measure(fonts);
-    if (!app.applicationDidFinishLaunching()) return 1;
+    if (!launch(app)) return 1;
     return runHeadless(options, app);
 }

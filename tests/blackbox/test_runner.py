@@ -3,6 +3,7 @@
 import datetime
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -186,6 +187,16 @@ class Errors(unittest.TestCase):
                 with self.subTest(script=script):
                     run = Run(script, data, expect=2)
                     self.assertIn(message, run.stderr)
+
+    def test_missing_resources_refuse_to_start_with_a_message(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "app"))
+            lonely = os.path.join(root, "app", "klondike")  # a build tree without its res/
+            shutil.copy(KLONDIKE, lonely)
+            proc = subprocess.run([lonely, "--headless", "--script", "-", "--data-dir", root],
+                                  input="dump\n", capture_output=True, text=True, timeout=60)
+            self.assertEqual(proc.returncode, 1)
+            self.assertIn("cannot build the title scene", proc.stderr)
 
     def test_bad_command_line_and_missing_script_exit_2(self):
         for args in (["--bogus"], ["--headless"], ["--headless", "--script", "/nonexistent"]):
