@@ -4,20 +4,13 @@
 
 #include "DialogParts.h"
 #include "LayerMainUI.h"
+#include "LayerStatisic.h"
+#include "LayerTop.h"
 #include "VandorSDK/VandorSDK.h"
-#include "engine/core/Log.h"
 #include "engine/layout/CSLoader.h"
 #include "tools/uiData.h"
 #include "tools/uiTools.h"
 
-#if __has_include("LayerStatisic.h")
-#include "LayerStatisic.h"
-#define PAUSE_HAS_STATISTICS 1
-#endif
-#if __has_include("LayerTop.h")
-#include "LayerTop.h"
-#define PAUSE_HAS_TOP_SCORES 1
-#endif
 
 namespace {
 
@@ -65,20 +58,10 @@ void LayerPauseGame::menuItemsCallback(engine::Ref* sender, engine::Widget::Touc
             dealAndLeave(index);
             break;
         case 3:
-#ifdef PAUSE_HAS_STATISTICS
             if (auto* records = LayerStatisic::create()) addChild(records, RECORDS_Z);
-#else
-            // The statistics dialog opens here once LayerStatisic exists.
-            engine::log("LayerPauseGame: the statistics dialog is not built yet");
-#endif
             break;
         case 4:
-#ifdef PAUSE_HAS_TOP_SCORES
             if (auto* records = LayerTop::create()) addChild(records, RECORDS_Z);
-#else
-            // The top-scores dialog opens here once LayerTop exists.
-            engine::log("LayerPauseGame: the top-scores dialog is not built yet");
-#endif
             break;
         default:
             break;
