@@ -18,6 +18,7 @@ constexpr const char* SOUND_CLEAR = "music/clear_ani.mp3";
 constexpr const char* XIPAI_KEY = "updateAutoXiPai";
 constexpr float XIPAI_TICK = 0.03f;
 constexpr int XIPAI_TICKS = 100;
+constexpr int DIALOG_Z = 999;
 
 struct FlightPath {
     engine::Vec2 start;
@@ -108,7 +109,7 @@ void LayerMainUI::EndOfEffectAllClear() {
 
 void LayerMainUI::ShowGameWin() {
     statisicWinData();
-    if (auto* dialog = LayerWinEngine::create()) addChild(dialog, 999);
+    if (auto* dialog = LayerWinEngine::create()) addChild(dialog, DIALOG_Z);
 }
 
 // A new deal or a replay in the middle of the finish must not leave the show working on

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int DAILY_MODE = 2;
+
 table::StatRecords statRecords() {
     return {uiData::statisticsData, uiData::statisticsData1Card, uiData::statisticsData3Card};
 }
@@ -37,7 +39,7 @@ void LayerMainUI::statisicNewData() {
 
 void LayerMainUI::statisicWinData() {
     // A daily deal counts for the row and day the calendar holds now.
-    if (gameModeID == 2) LayerDaily::recordDailyWin();
+    if (gameModeID == DAILY_MODE) LayerDaily::recordDailyWin();
     table::recordWin(statRecords(), playRules().draw, uiData::curScore, uiData::curTimeInGame,
                      uiData::curMoveStep);
     uiRms::writeRMS();
