@@ -73,7 +73,9 @@ def table_faults(table):
         faults += tableau_faults(p, piles[p])
     for p in FOUNDATIONS:
         faults += foundation_faults(p, piles[p])
-    if any(c["open"] for c in piles[STOCK]):
+    # Auto-collect turns up every stock card its search passes, on its way to the win.
+    collecting = table.get("isAutoCollecting") or table.get("isGameOver")
+    if any(c["open"] for c in piles[STOCK]) and not collecting:
         faults.append("the stock shows a face-up card")
     if any(not c["open"] for c in piles[WASTE]):
         faults.append("the waste holds a face-down card")

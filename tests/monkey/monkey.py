@@ -30,7 +30,7 @@ SAVE_MINIMUM = 1686  # the fixed rows of a record with every name empty
 BACK_KEY = 6
 COLLECT_BUTTON, HINT_BUTTON, UNDO_BUTTON = "Button_open_card", "Button_4", "Button_5"
 PLAYED_DEALS = 0.4  # the share of deals the monkey plays rather than pokes at
-PLAY_BUDGET = 800  # events of play given to one deal
+PLAY_BUDGET = 1500  # events of play given to one deal
 
 
 class Fault(Exception):
@@ -183,7 +183,8 @@ class Monkey:
         records and their dialogs are reached too."""
         piles = dump["table"]["piles"]
         choices = [
-            (45, lambda: self.tap(*self.playable_spot(piles))),
+            (60, lambda: self.good_move(piles)),
+            (15, lambda: self.tap(*self.playable_spot(piles))),
             (20, lambda: self.tap(*self.stock_spot(piles))),
             (10, lambda: self.press_if(dump, COLLECT_BUTTON)),
             (10, self.waiting),
@@ -193,6 +194,50 @@ class Monkey:
             (1, self.background),
         ]
         return self.pick(choices)
+
+    def good_move(self, piles):
+        """A move a fair player would make, found from the piles alone: to a foundation first,
+        then one that turns a card or plays the waste, else a draw."""
+        tops = {p: piles[p][-1] for p in [*invariants.TABLEAU, invariants.WASTE] if piles[p]}
+        to_foundation = [p for p, c in tops.items() if self.fits_foundation(c, piles)]
+        if to_foundation:
+            p = self.rng.choice(to_foundation)
+            return self.tap(*self.point(piles[p][-1], True))
+        moves = []
+        for p in [*invariants.TABLEAU, invariants.WASTE]:
+            if not piles[p]:
+                continue
+            i = len(piles[p]) - 1 if p == invariants.WASTE else \
+                next(i for i, c in enumerate(piles[p]) if c["open"])
+            if p != invariants.WASTE and i == 0 and piles[p][0]["rank"] == 13:
+                continue  # a king already at the bottom gains nothing
+            for q in invariants.TABLEAU:
+                if q != p and self.fits_tableau(piles[p][i], piles[q]):
+                    moves.append((p, i, q))
+        if not moves:
+            return self.tap(*self.stock_spot(piles))
+        p, i, q = self.rng.choice(moves)
+        start = self.point(piles[p][i], i == len(piles[p]) - 1)
+        if not piles[q]:
+            return self.tap(*start)  # a king finds the empty pile by itself
+        return self.drag(start, (piles[q][-1]["x"], piles[q][-1]["y"]))
+
+    @staticmethod
+    def fits_foundation(card, piles):
+        for f in invariants.FOUNDATIONS:
+            top = piles[f][-1] if piles[f] else None
+            if (top is None and card["rank"] == 1) or \
+                    (top and top["suit"] == card["suit"] and top["rank"] == card["rank"] - 1):
+                return True
+        return False
+
+    @staticmethod
+    def fits_tableau(card, pile):
+        if not pile:
+            return card["rank"] == 13
+        top = pile[-1]
+        return top["open"] and top["rank"] == card["rank"] + 1 and \
+            invariants.colour(top) != invariants.colour(card)
 
     def playable_spot(self, piles):
         """The waste's top card, or a tableau pile's top card or the head of its face-up run."""

@@ -65,6 +65,13 @@ class TableChecks(unittest.TestCase):
                 faults = invariants.table_faults(broken(change))
                 self.assertTrue(any(words in f for f in faults), faults)
 
+    def test_stock_turned_up_by_auto_collect_is_no_fault(self):
+        for flag in ("isAutoCollecting", "isGameOver"):
+            with self.subTest(flag):
+                table = broken(lambda p: p[12][0].update(open=True))
+                table[flag] = True
+                self.assertEqual(invariants.table_faults(table), [])
+
     def test_negative_score_is_caught(self):
         table = sound_table()
         table["score"] = -1
