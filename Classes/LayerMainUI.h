@@ -133,6 +133,8 @@ class LayerMainUI : public LayerBase {
     engine::Button* getAutoCollectButton() const { return autoCollectButton; }
     engine::Button* getDownButton(int index) const { return downButtons.at(index).get(); }
     engine::Node* getDownPanel() const { return downPanel; }
+    engine::Node* getAllClearNode() const { return allClearNode; }
+    int getXiPaiPattern() const { return xiPaiPattern; }
     engine::TextAtlas* getScoreLabel() const { return scoreLabel; }
     engine::TextAtlas* getTimeLabel() const { return timeLabel; }
     engine::TextAtlas* getStepLabel() const { return stepLabel; }
