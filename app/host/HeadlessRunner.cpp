@@ -79,6 +79,11 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
                 return false;
             }
             break;
+        case K::Text:
+            // What a player types reaches the focused text field, if any.
+            engine::Director::getInstance()->getEventDispatcher().dispatchTextInput(c.text);
+            runFrames(1);
+            break;
         case K::Key:
             engine::Director::getInstance()->getEventDispatcher().dispatchKeyReleased(
                 static_cast<int>(n[0]));

@@ -13,6 +13,7 @@ struct Grammar {
     int minNumbers;
     int maxNumbers;
     bool takesText;
+    bool takesRestOfLine = false;  // the text is everything after the command, spaces included
 };
 
 constexpr Grammar kGrammar[] = {
@@ -21,6 +22,7 @@ constexpr Grammar kGrammar[] = {
     {"tap", ScriptCommand::Kind::Tap, 2, 2, false},
     {"drag", ScriptCommand::Kind::Drag, 4, 5, false},
     {"press", ScriptCommand::Kind::Press, 0, 0, true},
+    {"text", ScriptCommand::Kind::Text, 0, 0, true, true},
     {"key", ScriptCommand::Kind::Key, 1, 1, false},
     {"background", ScriptCommand::Kind::Background, 0, 0, false},
     {"foreground", ScriptCommand::Kind::Foreground, 0, 0, false},
@@ -83,8 +85,18 @@ ScriptParse parseScriptLine(const std::string& rawLine, int lineNumber) {
     command.kind = grammar->kind;
     command.line = lineNumber;
     std::vector<std::string> args;
-    for (std::string word; words >> word;) args.push_back(word);
-    if (grammar->takesText) {
+    if (!grammar->takesRestOfLine) {
+        for (std::string word; words >> word;) args.push_back(word);
+    }
+    if (grammar->takesRestOfLine) {
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) {
+            rest.pop_back();
+        }
+        if (rest.empty()) return fail(name + " takes the text to type");
+        command.text = rest;
+    } else if (grammar->takesText) {
         if (args.size() != 1) return fail(name + " takes one name");
         command.text = args[0];
     } else {

@@ -12,6 +12,7 @@ struct ScriptCommand {
         Tap,
         Drag,
         Press,
+        Text,
         Key,
         Background,
         Foreground,
@@ -22,7 +23,7 @@ struct ScriptCommand {
 
     Kind kind = Kind::Quit;
     std::vector<double> numbers;  // the numeric arguments, in order
-    std::string text;             // the widget name of press, the file of screenshot
+    std::string text;  // the widget name of press, the file of screenshot, the typed text
     int line = 0;
 };
 

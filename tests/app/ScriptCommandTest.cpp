@@ -17,6 +17,7 @@ TEST(ScriptParse, AcceptsEveryCommandWithItsArguments) {
         {"drag 1 2 3 4", K::Drag, {1, 2, 3, 4}, ""},
         {"drag 1 2 3 4 12", K::Drag, {1, 2, 3, 4, 12}, ""},
         {"press Button_play", K::Press, {}, "Button_play"},
+        {"text Zoë  the  Great ", K::Text, {}, "Zoë  the  Great"},
         {"  key 6   # back", K::Key, {6}, ""},
         {"background", K::Background, {}, ""},
         {"foreground", K::Foreground, {}, ""},
@@ -48,7 +49,7 @@ TEST(ScriptParse, MalformedLinesNameTheLine) {
     for (const char* line :
          {"jump 3", "frames", "frames -1", "frames 2.5", "frames ten", "wait -1", "tap 1",
           "tap 1 2 3", "drag 1 2 3", "drag 1 2 3 4 0", "press", "press a b", "key", "key 6.5",
-          "dump now", "screenshot", "screenshot out.jpg", "tap nan 3", "tap 1e999 3"}) {
+          "dump now", "text", "text   ", "screenshot", "screenshot out.jpg", "tap nan 3", "tap 1e999 3"}) {
         const ScriptParse parsed = parseScriptLine(line, 7);
         EXPECT_FALSE(parsed.command) << line;
         EXPECT_EQ(parsed.error.rfind("line 7: ", 0), 0u) << line << " -> " << parsed.error;
