@@ -50,11 +50,12 @@ class TableChecks(unittest.TestCase):
             ("card doubled", lambda p: p[12].append(dict(p[0][1], open=False)), "again"),
             ("card that does not exist", lambda p: p[12].__setitem__(0, card(14, 0, False)),
              "does not exist"),
-            ("face down above face up", lambda p: p[0][2].update(open=False), "face-down card above"),
+            ("face down above face up", lambda p: p[0][2].update(open=False),
+             "face-down card above"),
             ("face-down top card", lambda p: p[1].append(p[12].pop()), "face-down top"),
             ("same colour on the tableau", lambda p: swap(p, (11, 3), (11, 2)), "lies on"),
             ("rank skipped on the tableau", lambda p: swap(p, (11, 3), (10, 3)), "lies on"),
-            ("foundation not from the ace", lambda p: p[8].pop() and p[8].append(p[7].pop()), "foundation"),
+            ("foundation not from the ace", lambda p: swap(p, (1, 1), (2, 1)), "foundation"),
             ("foundation of two suits", lambda p: swap(p, (2, 2), (2, 0)), "foundation"),
             ("face-down card on a foundation", lambda p: p[7][1].update(open=False), "foundation"),
             ("face-up card in the stock", lambda p: p[12][0].update(open=True), "stock"),
@@ -84,7 +85,8 @@ class LayerChecks(unittest.TestCase):
             ("one dialog", ["LayerMainUI"], ["LayerMainUI", "LayerSet"], []),
             ("stacked by this event", ["LayerMainUI"], ["LayerMainUI", "LayerSet", "LayerSet"],
              ["LayerSet is open 2 times"]),
-            ("third copy", ["LayerSet", "LayerSet"], ["LayerSet"] * 3, ["LayerSet is open 3 times"]),
+            ("third copy", ["LayerSet", "LayerSet"], ["LayerSet"] * 3,
+             ["LayerSet is open 3 times"]),
             ("still stacked, told already", ["LayerSet", "LayerSet"], ["LayerSet", "LayerSet"], []),
             ("closing one of two", ["LayerSet", "LayerSet"], ["LayerSet"], []),
             ("two dialogs, one each", ["LayerMainUI", "LayerPauseGame"],
@@ -96,8 +98,8 @@ class LayerChecks(unittest.TestCase):
 
 
 class SaveChecks(unittest.TestCase):
-    DATA = {"highScore": 120, "dailyData": [[12, 0, 1], [11, 0, 0]], "scoreDailyName": ["Ann", ""], "statisticsData": [3, 2, 1, 0, 0, 50],
-            "curScore": 40, "onLineSecond": 7}
+    DATA = {"highScore": 120, "dailyData": [[12, 0, 1], [11, 0, 0]], "scoreDailyName": ["Ann", ""],
+            "statisticsData": [3, 2, 1, 0, 0, 50], "curScore": 40, "onLineSecond": 7}
 
     def test_fields_the_file_leaves_out_are_not_compared(self):
         loaded = dict(self.DATA, curScore=0, onLineSecond=0, statisticsData=[3, 2, 1, 0, 0, 0])
