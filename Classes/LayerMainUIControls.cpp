@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "LayerDaily.h"
+#include "LayerHelpTeach.h"
 #include "LayerMainUI.h"
 #include "LayerPauseGame.h"
 #include "LayerSet.h"
@@ -12,7 +13,6 @@
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
-#include "engine/core/Log.h"
 #include "engine/event/EventListener.h"
 #include "tools/uiData.h"
 #include "tools/uiRms.h"
@@ -75,9 +75,9 @@ void LayerMainUI::showLayerDaily() {
 void LayerMainUI::ShowGamePause() {
     if (auto* dialog = LayerPauseGame::create()) addChild(dialog, DIALOG_Z);
 }
-// The table's scene tests start from a fresh store, where the first table offers the tutorial;
-// it opens from here once those tests start from a store that has seen it.
-void LayerMainUI::ShowLayerHelpTeach() { engine::log("LayerMainUI: the tutorial is not opened yet"); }
+void LayerMainUI::ShowLayerHelpTeach() {
+    if (auto* dialog = LayerHelpTeach::create()) addChild(dialog, DIALOG_Z);
+}
 
 void LayerMainUI::chageThemesMode() {
     bgSprite->setTexture(clothImage());

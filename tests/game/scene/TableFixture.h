@@ -13,6 +13,9 @@ class TableFixture : public SceneFixture {
   protected:
     void SetUp() override {
         SceneFixture::SetUp();
+        // A store that has offered the tutorial already: the first table ever opens it over
+        // the cards, and only the tests of that offer start without this.
+        uiData::teachIndex = 1;
         LayerMainUI::gameModeID = 0;
         LayerMainUI::isInTouchMove = false;
     }
