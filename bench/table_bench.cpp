@@ -1,5 +1,6 @@
 // The table scene's costs on the headless backend: a new deal with all its nodes, a move
-// through the touch path, an undo through the undo button's work.
+// through the touch path, an undo through the undo button's work, and one frame of the win's
+// card flight with all 52 cards in the air, updated alone and drawn offscreen.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/event/EventDispatcher.h"
 #include "table/TableText.h"
 #include "tools/RecordFileOps.h"
@@ -36,6 +38,7 @@ class Table {
         // Saving is the store's cost, not the table's.
         uiData::resetForTests();
         uiData::getInstance();
+        uiData::teachIndex = 1;  // the first table ever would open the tutorial over the cards
         director->reset();
         engine::Scene* scene = engine::Scene::create();
         director->runWithScene(scene);
@@ -105,5 +108,55 @@ void BM_UndoOfAMove(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UndoOfAMove);
+
+// Every foundation full but for the king of suit 0, which lies alone on pile 0.
+constexpr const char* ONE_MOVE_FROM_WIN =
+    "0: K0 7: A0 20 30 40 50 60 70 80 90 T0 J0 Q0 8: A1 21 31 41 51 61 71 81 91 T1 J1 Q1 K1 "
+    "9: A2 22 32 42 52 62 72 82 92 T2 J2 Q2 K2 10: A3 23 33 43 53 63 73 83 93 T3 J3 Q3 K3";
+
+// The winning tap, then frames until the 52nd card has joined the flight (52 ticks of 0.03 s).
+// Returns how many cards fly.
+int startFlight(Table& t, const table::TableState& won) {
+    t.layer->setTableForTests(won);
+    t.frames(1);
+    engine::EventDispatcher& touches = t.director->getEventDispatcher();
+    touches.dispatchTouchBegan({55, 940});
+    touches.dispatchTouchEnded({55, 940});
+    t.frames(100);
+    int flying = 0;
+    for (const table::Pile& pile : t.layer->getTable().piles) {
+        for (const table::TableCard& c : pile) flying += t.layer->nodeOf(c.card)->getNumberOfRunningActions() > 0;
+    }
+    return flying;
+}
+
+// One frame of the flight; the show lasts 100 ticks, so it is started again, untimed, before it
+// would land the cards and hand over to the all-clear.
+void winFlightFrames(benchmark::State& state, bool draw) {
+    Table t;
+    std::unique_ptr<engine::sdl::OffscreenTarget> target;
+    if (draw && !(target = engine::sdl::OffscreenTarget::create(720, 1280))) {
+        state.SkipWithError("no offscreen target");
+        return;
+    }
+    const table::TableState won = table::parseTable(ONE_MOVE_FROM_WIN).value();
+    int inFlight = 0;
+    for (auto _ : state) {
+        if (inFlight == 0) {
+            state.PauseTiming();
+            if (startFlight(t, won) != table::DECK_SIZE) {
+                state.SkipWithError("not all 52 cards fly");
+                break;
+            }
+            inFlight = 60;
+            state.ResumeTiming();
+        }
+        t.director->mainLoop(1.0f / 60);
+        if (target) target->draw(*t.director->getRunningScene());
+        --inFlight;
+    }
+}
+BENCHMARK_CAPTURE(winFlightFrames, update, false);
+BENCHMARK_CAPTURE(winFlightFrames, update_and_draw, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
