@@ -31,16 +31,17 @@ class CollectSceneTest : public TableFixture {
     }
 
     int effectCount(const std::string& name) const {
-        return static_cast<int>(std::count_if(audio->effectsPlayed.begin(), audio->effectsPlayed.end(),
-                                              [&](const std::string& p) {
-                                                  return p.size() >= name.size() &&
-                                                         p.compare(p.size() - name.size(), name.size(), name) == 0;
-                                              }));
+        return static_cast<int>(std::count_if(
+            audio->effectsPlayed.begin(), audio->effectsPlayed.end(), [&](const std::string& p) {
+                return p.size() >= name.size() &&
+                       p.compare(p.size() - name.size(), name.size(), name) == 0;
+            }));
     }
 
     int winDialogs() const {
         int n = 0;
-        for (engine::Node* child : table->getChildren()) n += dynamic_cast<LayerWinEngine*>(child) != nullptr;
+        for (engine::Node* child : table->getChildren())
+            n += dynamic_cast<LayerWinEngine*>(child) != nullptr;
         return n;
     }
 };
@@ -66,7 +67,8 @@ TEST_F(CollectSceneTest, ButtonShowsOnlyAfterAMoveThatLeavesNoFaceDownTableauCar
         bool shown;
     } cases[] = {
         {"the move turns the last face-down card", "0: #K0 21 1: 32 8: A1 12: #50", 0, true},
-        {"empty piles count as open, face-down stock cards are not looked at", "0: 21 8: A1 12: #50 #60", 0, true},
+        {"empty piles count as open, face-down stock cards are not looked at",
+         "0: 21 8: A1 12: #50 #60", 0, true},
         {"a face-down card stays in another pile", "0: 21 3: #40 Q1 8: A1", 0, false},
     };
     for (const Case& c : cases) {
@@ -87,12 +89,13 @@ TEST_F(CollectSceneTest, ButtonShowsOnlyAfterAMoveThatLeavesNoFaceDownTableauCar
 
 TEST_F(CollectSceneTest, TicksTakeOneCardEachByFoundationThenTableauWasteAndStockAtAnyDepth) {
     tableAt("0: 21 3: A1 7: A0 11: 30 A2 50 12: #31 #A3 #22 steps=3 score=20");
-    table->menuAutoCollectCallback(table->getAutoCollectButton(), engine::Widget::TouchEventType::ENDED);
+    table->menuAutoCollectCallback(table->getAutoCollectButton(),
+                                   engine::Widget::TouchEventType::ENDED);
     const char* ticks[] = {
         // Nothing fits foundation 7: the whole stock is turned on the way; A1 goes to 8.
         "0: 21 7: A0 8: A1 11: 30 A2 50 12: 31 A3 22",
         "7: A0 8: A1 21 11: 30 A2 50 12: 31 A3 22",
-        "7: A0 8: A1 21 31 11: 30 A2 50 12: A3 22",  // from the bottom of the stock
+        "7: A0 8: A1 21 31 11: 30 A2 50 12: A3 22",     // from the bottom of the stock
         "7: A0 8: A1 21 31 9: A2 11: 30 50 12: A3 22",  // from the middle of the waste
         "7: A0 8: A1 21 31 9: A2 22 11: 30 50 12: A3",
         "7: A0 8: A1 21 31 9: A2 22 10: A3 11: 30 50",
@@ -105,11 +108,13 @@ TEST_F(CollectSceneTest, TicksTakeOneCardEachByFoundationThenTableauWasteAndStoc
         if (tick++ > 0) {
             EXPECT_EQ(waited + 6, 9) << "one card per 0.15 s";
         }
-        EXPECT_EQ(text(), textOf(std::string(expected) + " steps=3 score=20")) << "auto-collect scores and counts nothing";
+        EXPECT_EQ(text(), textOf(std::string(expected) + " steps=3 score=20"))
+            << "auto-collect scores and counts nothing";
         seconds(0.1f);
         for (int f = 7; f <= 10; ++f) {
             for (int i = 0; i < static_cast<int>(pile(f).size()); ++i) {
-                EXPECT_EQ(cardAt(f, i)->getPosition(), engine::Vec2(LayerMainUI::LIST_XY[f][0], LayerMainUI::LIST_XY[f][1]));
+                EXPECT_EQ(cardAt(f, i)->getPosition(),
+                          engine::Vec2(LayerMainUI::LIST_XY[f][0], LayerMainUI::LIST_XY[f][1]));
                 EXPECT_EQ(cardAt(f, i)->getLocalZOrder(), i) << "raised to fly, lowered on landing";
             }
         }
@@ -151,7 +156,8 @@ TEST_F(CollectSceneTest, WinIsSeenAtTheTickAfterTheLastCardAndStartsTheFinish) {
     tap(topOf(0));  // the queen up by hand: 15 points, one step
     seconds(0.3f);
     ASSERT_TRUE(table->isAutoCollectShown());
-    table->menuAutoCollectCallback(table->getAutoCollectButton(), engine::Widget::TouchEventType::ENDED);
+    table->menuAutoCollectCallback(table->getAutoCollectButton(),
+                                   engine::Widget::TouchEventType::ENDED);
     ASSERT_GT(framesUntil([&] { return pile(7).size() == 13; }), 0);
     EXPECT_FALSE(table->getTable().isGameOver) << "not until the next tick";
     EXPECT_FALSE(played("music/card_shuffle.ogg"));

@@ -71,11 +71,14 @@ TEST_F(ControlsSceneTest, BarSlidesAwayAndBackAndASecondPressReversesIt) {
 }
 
 TEST_F(ControlsSceneTest, LeftHandedInMidGameMirrorsColumnsAndKeepsEveryCardInItsPile) {
-    tableAt("0: #K0 #Q1 J2 T1 3: 90 5: #31 60 7: A0 20 8: A1 11: 52 43 K3 73 62 12: #A2 #A3 score=25 steps=6");
+    tableAt(
+        "0: #K0 #Q1 J2 T1 3: 90 5: #31 60 7: A0 20 8: A1 11: 52 43 K3 73 62 12: #A2 #A3 score=25 "
+        "steps=6");
     const std::string before = text();
     std::vector<std::vector<float>> heights(13);
     for (int p = 0; p < 13; ++p) {
-        for (int i = 0; i < static_cast<int>(pile(p).size()); ++i) heights[p].push_back(cardAt(p, i)->getPositionY());
+        for (int i = 0; i < static_cast<int>(pile(p).size()); ++i)
+            heights[p].push_back(cardAt(p, i)->getPositionY());
     }
     uiData::C_OnOff[5] = true;
     table->changeLeftHanded();
@@ -85,14 +88,16 @@ TEST_F(ControlsSceneTest, LeftHandedInMidGameMirrorsColumnsAndKeepsEveryCardInIt
         for (int i = 0; i < static_cast<int>(pile(p).size()); ++i) {
             SCOPED_TRACE(std::to_string(p) + "/" + std::to_string(i));
             EXPECT_FLOAT_EQ(cardAt(p, i)->getPositionX(), LayerMainUI::LIST_XY_LEFT[p][0]);
-            EXPECT_FLOAT_EQ(cardAt(p, i)->getPositionY(), heights[p][i]) << "height and spacing stay";
+            EXPECT_FLOAT_EQ(cardAt(p, i)->getPositionY(), heights[p][i])
+                << "height and spacing stay";
         }
     }
     EXPECT_FLOAT_EQ(topOf(0).x, 665);
     const float wasteX = static_cast<float>(LayerMainUI::LIST_XY_LEFT[11][0]);
     const float wasteY = static_cast<float>(LayerMainUI::LIST_XY_LEFT[11][1]);
     const float fan[] = {wasteX - 60, wasteX - 60, wasteX - 60, wasteX - 30, wasteX};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(cardAt(11, i)->getPosition(), engine::Vec2(fan[i], wasteY)) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(cardAt(11, i)->getPosition(), engine::Vec2(fan[i], wasteY)) << i;
     engine::Node* root = nullptr;  // the layout's root holds the placeholders
     for (engine::Node* child : table->getChildren()) {
         if (child->getChildByName("Sprite_base_0")) root = child;
@@ -100,10 +105,12 @@ TEST_F(ControlsSceneTest, LeftHandedInMidGameMirrorsColumnsAndKeepsEveryCardInIt
     ASSERT_NE(root, nullptr);
     for (int n = 0; n < 13; ++n) {
         engine::Node* base = root->getChildByName("Sprite_base_" + std::to_string(n));
-        EXPECT_EQ(base->getPosition(), engine::Vec2(LayerMainUI::LIST_XY_LEFT[n][0], LayerMainUI::LIST_XY_LEFT[n][1]));
+        EXPECT_EQ(base->getPosition(),
+                  engine::Vec2(LayerMainUI::LIST_XY_LEFT[n][0], LayerMainUI::LIST_XY_LEFT[n][1]));
         EXPECT_EQ(base->isVisible(), n != 11);
     }
-    EXPECT_EQ(table->getOpenCardButton()->getPosition(), engine::Vec2(LayerMainUI::LIST_XY_LEFT[12][0], LayerMainUI::LIST_XY_LEFT[12][1]));
+    EXPECT_EQ(table->getOpenCardButton()->getPosition(),
+              engine::Vec2(LayerMainUI::LIST_XY_LEFT[12][0], LayerMainUI::LIST_XY_LEFT[12][1]));
 
     // Play goes on where the cards now lie: the nine drops onto the ten of pile 0.
     drag(topOf(3), topOf(0) + engine::Vec2(0, -50));
@@ -114,13 +121,15 @@ TEST_F(ControlsSceneTest, LeftHandedInMidGameMirrorsColumnsAndKeepsEveryCardInIt
     uiData::C_OnOff[5] = false;
     table->changeLeftHanded();
     for (int p = 0; p < 11; ++p) {
-        for (int i = 0; i < static_cast<int>(pile(p).size()); ++i) EXPECT_FLOAT_EQ(cardAt(p, i)->getPositionX(), LayerMainUI::LIST_XY_RIGHT[p][0]);
+        for (int i = 0; i < static_cast<int>(pile(p).size()); ++i)
+            EXPECT_FLOAT_EQ(cardAt(p, i)->getPositionX(), LayerMainUI::LIST_XY_RIGHT[p][0]);
     }
 }
 
 TEST_F(ControlsSceneTest, ThemeChangeShowsTheNewBackOnFaceDownCardsAndTheNewFaceOnceTurned) {
     tableAt("0: #K0 #Q1 J2 7: A0 11: 20 12: #31");
-    const char* cloths[] = {"res/uipoker/pukedi.png", "res/uipoker/pukedi2.png", "res/uipoker/pukedi3.png"};
+    const char* cloths[] = {"res/uipoker/pukedi.png", "res/uipoker/pukedi2.png",
+                            "res/uipoker/pukedi3.png"};
     for (int theme : {2, 1, 0}) {
         SCOPED_TRACE(theme);
         uiData::pokerMode = theme;
@@ -131,12 +140,14 @@ TEST_F(ControlsSceneTest, ThemeChangeShowsTheNewBackOnFaceDownCardsAndTheNewFace
                 EXPECT_EQ(card->isOpen, pile(p)[i].isOpen) << "face-down cards stay face down";
                 EXPECT_EQ(card->faceSprite->isVisible(), card->isOpen);
                 EXPECT_EQ(card->backSprite->getTextureName(), ObjPoker::backImage(theme));
-                EXPECT_EQ(card->faceSprite->getTextureName(), ObjPoker::faceImage(theme, card->suit, card->rank));
+                EXPECT_EQ(card->faceSprite->getTextureName(),
+                          ObjPoker::faceImage(theme, card->suit, card->rank));
             }
         }
         bool clothShown = false;
         for (engine::Node* child : table->getChildren()) {
-            if (auto* bg = child->getChildByName<engine::Sprite*>("Sprite_bg")) clothShown = bg->getTextureName() == cloths[theme];
+            if (auto* bg = child->getChildByName<engine::Sprite*>("Sprite_bg"))
+                clothShown = bg->getTextureName() == cloths[theme];
         }
         EXPECT_TRUE(clothShown);
     }

@@ -79,7 +79,8 @@ TEST_F(FinishSceneTest, AllFiftyTwoFlyThePathOneAfterAnotherAndLandBackInOrder) 
         // No foundation lies inside the path's box, so a card inside it has joined the show.
         const auto onPath = [&](const ObjPoker* card) {
             const engine::Vec2 at = card->getPosition();
-            return at.x >= minX - 0.01f && at.x <= maxX + 0.01f && at.y >= minY - 0.01f && at.y <= maxY + 0.01f;
+            return at.x >= minX - 0.01f && at.x <= maxX + 0.01f && at.y >= minY - 0.01f &&
+                   at.y <= maxY + 0.01f;
         };
         std::map<const ObjPoker*, int> left;  // the frame on which each card joined
         int frame = 0;
@@ -92,7 +93,8 @@ TEST_F(FinishSceneTest, AllFiftyTwoFlyThePathOneAfterAnotherAndLandBackInOrder) 
         ASSERT_EQ(left.size(), 52u) << "every card takes part";
         EXPECT_LE(frame, 100) << "all gone within about 1.6 s";
         for (size_t i = 1; i < cards.size(); ++i) {
-            EXPECT_LE(left[cards[i - 1]], left[cards[i]]) << "foundations 7 to 10, ace to king: card " << i;
+            EXPECT_LE(left[cards[i - 1]], left[cards[i]])
+                << "foundations 7 to 10, ace to king: card " << i;
         }
         EXPECT_LT(left[cards[0]], left[cards[51]]) << "one after another, not all at once";
         seconds(0.5f);
@@ -184,7 +186,8 @@ TEST_F(FinishSceneTest, NewDealOrReplayInTheMiddleLeavesNoTraceOfTheFinish) {
             EXPECT_EQ(table->getTable().dealRecord, dealt);
         }
         int nodes = 0;
-        for (engine::Node* child : table->getChildren()) nodes += dynamic_cast<ObjPoker*>(child) != nullptr;
+        for (engine::Node* child : table->getChildren())
+            nodes += dynamic_cast<ObjPoker*>(child) != nullptr;
         EXPECT_EQ(nodes, 52) << "no card of the won deal left behind";
         for (int p = 0; p < 13; ++p) {
             for (int i = 0; i < static_cast<int>(pile(p).size()); ++i) {

@@ -19,8 +19,9 @@ class HintSceneTest : public TableFixture {
             auto* card = dynamic_cast<ObjPoker*>(child);
             if (card && table->nodeOf(card->getData()) != card) found.push_back(card);
         }
-        std::sort(found.begin(), found.end(),
-                  [](const ObjPoker* a, const ObjPoker* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+        std::sort(found.begin(), found.end(), [](const ObjPoker* a, const ObjPoker* b) {
+            return a->getLocalZOrder() < b->getLocalZOrder();
+        });
         return found;
     }
 
@@ -44,7 +45,9 @@ class HintSceneTest : public TableFixture {
     }
 };
 
-engine::Vec2 spot(int pile) { return {float(LayerMainUI::LIST_XY[pile][0]), float(LayerMainUI::LIST_XY[pile][1])}; }
+engine::Vec2 spot(int pile) {
+    return {float(LayerMainUI::LIST_XY[pile][0]), float(LayerMainUI::LIST_XY[pile][1])};
+}
 
 TEST_F(HintSceneTest, GhostsOfTheFirstCandidateFlyWhereTheRealCardsWouldLie) {
     struct Case {
@@ -55,17 +58,42 @@ TEST_F(HintSceneTest, GhostsOfTheFirstCandidateFlyWhereTheRealCardsWouldLie) {
         std::vector<engine::Vec2> targets;
         float highlightHeight;
     } cases[] = {
-        {"the lone face-up ace of pile 2 to the first empty foundation", "0: #50 91 2: #60 A2 4: #71 Q1", 2, 1,
-         {spot(7)}, 137},
-        {"the waste's two onto its ace on foundation 8", "0: 90 1: #50 80 8: A3 11: 61 23", 11, 1, {spot(8)}, 137},
-        {"a run of three from index 2 of pile 5, fanned below pile 1's top", "1: #K3 T0 5: #20 #30 91 80 71", 5, 3,
-         {{156, 870}, {156, 820}, {156, 770}}, 237},
-        {"a king over face-down cards to the first empty pile", "0: #40 K1 Q0 1: 90", 0, 2,
-         {spot(2), spot(2) + engine::Vec2(0, -50)}, 187},
-        {"nothing else moves: the stock's face-down top to the waste", "0: 90 1: 80 11: 50 12: #81", 12, 1,
-         {spot(11)}, 137},
-        {"empty stock: the waste's top three all onto the stock", "0: 90 11: 81 50 60 40 30", 11, 3,
-         {spot(12), spot(12), spot(12)}, 137},
+        {"the lone face-up ace of pile 2 to the first empty foundation",
+         "0: #50 91 2: #60 A2 4: #71 Q1",
+         2,
+         1,
+         {spot(7)},
+         137},
+        {"the waste's two onto its ace on foundation 8",
+         "0: 90 1: #50 80 8: A3 11: 61 23",
+         11,
+         1,
+         {spot(8)},
+         137},
+        {"a run of three from index 2 of pile 5, fanned below pile 1's top",
+         "1: #K3 T0 5: #20 #30 91 80 71",
+         5,
+         3,
+         {{156, 870}, {156, 820}, {156, 770}},
+         237},
+        {"a king over face-down cards to the first empty pile",
+         "0: #40 K1 Q0 1: 90",
+         0,
+         2,
+         {spot(2), spot(2) + engine::Vec2(0, -50)},
+         187},
+        {"nothing else moves: the stock's face-down top to the waste",
+         "0: 90 1: 80 11: 50 12: #81",
+         12,
+         1,
+         {spot(11)},
+         137},
+        {"empty stock: the waste's top three all onto the stock",
+         "0: 90 11: 81 50 60 40 30",
+         11,
+         3,
+         {spot(12), spot(12), spot(12)},
+         137},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +101,8 @@ TEST_F(HintSceneTest, GhostsOfTheFirstCandidateFlyWhereTheRealCardsWouldLie) {
         std::vector<engine::Vec2> from;
         std::vector<PokerData> shown;
         for (int i = 0; i < c.count; ++i) {
-            const ObjPoker* src = cardAt(c.from, static_cast<int>(pile(c.from).size()) - c.count + i);
+            const ObjPoker* src =
+                cardAt(c.from, static_cast<int>(pile(c.from).size()) - c.count + i);
             from.push_back(src->getPosition());
             shown.push_back(src->getData());
         }
@@ -87,7 +116,8 @@ TEST_F(HintSceneTest, GhostsOfTheFirstCandidateFlyWhereTheRealCardsWouldLie) {
             EXPECT_TRUE(flying[i]->isOpen);
             EXPECT_TRUE(flying[i]->faceSprite->isVisible()) << "face up at once, stock cards too";
             EXPECT_EQ(flying[i]->getPosition(), from[i]);
-            EXPECT_EQ(highlightOf(flying[i]) != nullptr, i == 0) << "one highlight, on the first ghost";
+            EXPECT_EQ(highlightOf(flying[i]) != nullptr, i == 0)
+                << "one highlight, on the first ghost";
         }
         const engine::Node* highlight = highlightOf(flying[0]);
         ASSERT_NE(highlight, nullptr);
@@ -115,7 +145,8 @@ TEST_F(HintSceneTest, HintButtonChangesNothingOnTheTableEvenTwiceInARow) {
     before = table->getTable();
     std::vector<engine::Vec2> places;
     for (int p = 0; p < 13; ++p) {
-        for (int i = 0; i < static_cast<int>(pile(p).size()); ++i) places.push_back(cardAt(p, i)->getPosition());
+        for (int i = 0; i < static_cast<int>(pile(p).size()); ++i)
+            places.push_back(cardAt(p, i)->getPosition());
     }
     press(table->getDownButton(3));
     press(table->getDownButton(3));
@@ -127,9 +158,11 @@ TEST_F(HintSceneTest, HintButtonChangesNothingOnTheTableEvenTwiceInARow) {
     EXPECT_EQ(uiData::curMoveStep, 4);
     size_t k = 0;
     for (int p = 0; p < 13; ++p) {
-        for (int i = 0; i < static_cast<int>(pile(p).size()); ++i) EXPECT_EQ(cardAt(p, i)->getPosition(), places[k++]);
+        for (int i = 0; i < static_cast<int>(pile(p).size()); ++i)
+            EXPECT_EQ(cardAt(p, i)->getPosition(), places[k++]);
     }
-    EXPECT_EQ(table->getHintMoveCount(), 3) << "ace to each empty foundation, kept till the next search";
+    EXPECT_EQ(table->getHintMoveCount(), 3)
+        << "ace to each empty foundation, kept till the next search";
     EXPECT_EQ(cantMoveDialogs(), 0);
 }
 
