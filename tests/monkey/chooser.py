@@ -6,6 +6,7 @@ BACK_KEY = 6
 COLLECT_BUTTON, HINT_BUTTON, UNDO_BUTTON = "Button_open_card", "Button_4", "Button_5"
 PLAYED_DEALS = 0.4  # the share of deals the monkey plays rather than pokes at
 PLAY_BUDGET = 1500  # events of play given to one deal
+TYPED = ["Ann", "Zoë", "Łukasz", "名前のプレーヤー", "🂡🂱 ace", "x" * 40, "a b", "Ωmega-ß"]
 
 
 class Monkey:
@@ -177,8 +178,13 @@ class Monkey:
             (12, self.waiting),
             (8, self.key),
             (3, self.background),
+            (4, self.typing),
         ]
         return self.pick(choices)
+
+    def typing(self):
+        """What a player may type into a name field: plain, accented, wide, too long."""
+        return [f"text {self.rng.choice(TYPED)}"]
 
     def pick(self, choices):
         total = sum(w for w, _ in choices)
