@@ -141,7 +141,9 @@ class Screenshots(unittest.TestCase):
     def test_table_picture_shows_face_up_tops_over_the_cloth(self):
         with tempfile.TemporaryDirectory() as data:
             png = os.path.join(SHOTS, "table.png")
-            run = Run(f"frames 2\npress Button_play\nwait 2\ndump\nscreenshot {png}\n", data, seed=7)
+            # The first table ever offers the tutorial; the picture is of the table behind it.
+            run = Run(f"frames 2\npress Button_play\nwait 2\npress Button_0\nframes 2\ndump\n"
+                      f"screenshot {png}\n", data, seed=7)
             top = run.dumps[-1]["table"]["piles"][0][-1]  # pile 0's face-up card
             # Design y grows upwards; the picture's rows grow downwards. The card's corner
             # (inside its 98 x 137 rectangle) is the white face, the space below is cloth.
