@@ -17,7 +17,9 @@ GameApplication::~GameApplication() {
     MusicHelper::purgeShared();
 }
 
-void GameApplication::initGLContextAttrs() { setGLContextAttrs({8, 8, 8, 8, 24, 8}); }
+void GameApplication::initGLContextAttrs() {
+    setGLContextAttrs({8, 8, 8, 8, 24, 8});
+}
 
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();

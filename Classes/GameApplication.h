@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 
 class GameApplication : public engine::Application {
-public:
+  public:
     ~GameApplication() override;
 
     void initGLContextAttrs() override;
@@ -19,6 +19,6 @@ public:
     // One second of the clock: the countdown stops at 0, the background counter grows.
     static void tickClockCounters();
 
-private:
+  private:
     [[noreturn]] static void TimeThread();
 };

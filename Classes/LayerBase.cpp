@@ -6,8 +6,12 @@ bool LayerBase::init() {
     touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
         return onTouchBegan(t, e);
     };
-    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) {
+        onTouchMoved(t, e);
+    };
+    touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
+        onTouchEnded(t, e);
+    };
     touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
         onTouchCancelled(t, e);
     };
@@ -16,7 +20,9 @@ bool LayerBase::init() {
     return true;
 }
 
-bool LayerBase::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+bool LayerBase::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
 void LayerBase::onTouchMoved(engine::Touch*, engine::Event*) {}
 void LayerBase::onTouchEnded(engine::Touch*, engine::Event*) {}
 void LayerBase::onTouchCancelled(engine::Touch*, engine::Event*) {}

@@ -7,7 +7,7 @@
 #include "engine/ui/Widget.h"
 
 class LayerBase : public engine::Layer {
-public:
+  public:
     ENGINE_CREATE_FUNC(LayerBase)
     bool init() override;
 
@@ -19,7 +19,7 @@ public:
     virtual void menuCloseCallback(engine::Ref* sender, engine::Widget::TouchEventType type);
     virtual void menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type);
 
-protected:
+  protected:
     engine::Node* rootNode = nullptr;
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
 };

@@ -35,10 +35,9 @@ bool LayerLogo::init() {
         return false;
     }
     addChild(rootNode);
-    play->addTouchEventListener(
-        [this](engine::Ref* sender, engine::Widget::TouchEventType type) {
-            menuPlayCallback(sender, type);
-        });
+    play->addTouchEventListener([this](engine::Ref* sender, engine::Widget::TouchEventType type) {
+        menuPlayCallback(sender, type);
+    });
 
     titleTimeline = engine::CSLoader::createTimeline("Scene6_main.csb");
     rootNode->runAction(titleTimeline);

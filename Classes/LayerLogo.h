@@ -7,7 +7,7 @@
 #include "engine/layout/ActionTimeline.h"
 
 class LayerLogo : public LayerBase {
-public:
+  public:
     static engine::Scene* createScene();
     ENGINE_CREATE_FUNC(LayerLogo);
 
@@ -20,7 +20,7 @@ public:
     // The day-change rule: a new calendar day resets the daily best and rebuilds its list.
     static void checkIsFirtLogin();
 
-private:
+  private:
     int frameCount = 0;
     engine::ActionTimeline* titleTimeline = nullptr;
 };

@@ -12,9 +12,9 @@
 #include "tools/uiData.h"
 #include "tools/uiTools.h"
 
-int LayerMainUI::LIST_XY[13][2] = {{55, 940},   {156, 940},  {257, 940},  {358, 940}, {459, 940},
-                                   {560, 940},  {661, 940},  {60, 1100},  {160, 1100},
-                                   {260, 1100}, {360, 1100}, {555, 1100}, {660, 1100}};
+int LayerMainUI::LIST_XY[13][2] = {{55, 940},   {156, 940},  {257, 940}, {358, 940},  {459, 940},
+                                   {560, 940},  {661, 940},  {60, 1100}, {160, 1100}, {260, 1100},
+                                   {360, 1100}, {555, 1100}, {660, 1100}};
 int LayerMainUI::gameModeID = 0;
 bool LayerMainUI::isInTouchMove = false;
 
@@ -40,7 +40,9 @@ T* child(engine::Node* parent, const char* name) {
 
 }  // namespace
 
-LayerMainUI::LayerMainUI() { pokerPiles.resize(table::PILE_COUNT); }
+LayerMainUI::LayerMainUI() {
+    pokerPiles.resize(table::PILE_COUNT);
+}
 
 engine::Scene* LayerMainUI::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -98,7 +100,9 @@ bool LayerMainUI::init() {
     autoCollectButton->setVisible(false);
     raiseOverCards(autoCollectButton, this);
     autoCollectButton->addTouchEventListener(
-        [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuAutoCollectCallback(s, t); });
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) {
+            menuAutoCollectCallback(s, t);
+        });
 
     allClearNode = child<engine::Node>(rootNode, "ProjectNode_All_clear");
     allClearNode->setVisible(false);
@@ -142,12 +146,17 @@ ObjPoker* LayerMainUI::nodeOf(PokerData card) const {
 void LayerMainUI::syncPiles() {
     for (int p = 0; p < table::PILE_COUNT; ++p) {
         pokerPiles[p].clear();
-        for (const table::TableCard& c : tableState.piles[p]) pokerPiles[p].push_back(nodeOf(c.card));
+        for (const table::TableCard& c : tableState.piles[p])
+            pokerPiles[p].push_back(nodeOf(c.card));
     }
 }
 
-bool LayerMainUI::checkAllPokerIsOpen() const { return table::checkAllPokerIsOpen(tableState); }
-bool LayerMainUI::checkGameWin() const { return table::checkGameWin(tableState); }
+bool LayerMainUI::checkAllPokerIsOpen() const {
+    return table::checkAllPokerIsOpen(tableState);
+}
+bool LayerMainUI::checkGameWin() const {
+    return table::checkGameWin(tableState);
+}
 
 bool LayerMainUI::isAutoCollectShown() const {
     return autoCollectButton && autoCollectButton->isVisible();

@@ -36,7 +36,8 @@ const FlightPath& flightPath(int pattern) {
 }  // namespace
 
 void LayerMainUI::menuAutoCollectCallback(engine::Ref*, engine::Widget::TouchEventType type) {
-    if (type == engine::Widget::TouchEventType::BEGAN) MusicHelper::shared()->playEffect(SOUND_CLICK);
+    if (type == engine::Widget::TouchEventType::BEGAN)
+        MusicHelper::shared()->playEffect(SOUND_CLICK);
     if (type == engine::Widget::TouchEventType::ENDED) isAutoCollecting = true;
 }
 
@@ -45,18 +46,23 @@ void LayerMainUI::updateAutoCollect(float) {
     if (isAutoCollecting && !isInTouchMove) autoCollectPokerToA();
 }
 
-void LayerMainUI::autoCollectPokerToA() { applyStep(table::Step::collect()); }
+void LayerMainUI::autoCollectPokerToA() {
+    applyStep(table::Step::collect());
+}
 
 void LayerMainUI::addEffectAEffect(engine::Vec2 position) {
     engine::Node* effect = engine::CSLoader::createNode("Node_A_Land_eff.csb");
     if (!effect) return;
     addChild(effect);
     effect->setPosition(position);
-    engine::ActionTimeline* timeline = uiTools::playTimeLineAni(effect, "Node_A_Land_eff.csb", true);
+    engine::ActionTimeline* timeline =
+        uiTools::playTimeLineAni(effect, "Node_A_Land_eff.csb", true);
     timeline->setLastFrameCallFunc([this, effect] { EndOfAEffect(effect); });
 }
 
-void LayerMainUI::EndOfAEffect(engine::Node* effect) { effect->removeFromParent(); }
+void LayerMainUI::EndOfAEffect(engine::Node* effect) {
+    effect->removeFromParent();
+}
 
 void LayerMainUI::addXiPaiAni() {
     xiPaiSoundId = static_cast<int>(MusicHelper::shared()->playEffect(SOUND_SHUFFLE, true));
@@ -76,7 +82,8 @@ void LayerMainUI::updateAutoXiPai(float) {
         card->setHintOpenCard();
         card->setPosition(path.start);
         std::vector<engine::FiniteTimeAction*> legs;
-        for (engine::Vec2 target : path.targets) legs.push_back(engine::MoveTo::create(path.leg, target));
+        for (engine::Vec2 target : path.targets)
+            legs.push_back(engine::MoveTo::create(path.leg, target));
         card->runAction(engine::RepeatForever::create(engine::Sequence::createWithVector(legs)));
     }
     xiPaiTick += 1;

@@ -38,13 +38,29 @@ void LayerMainUI::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEv
     const auto it = std::find_if(downButtons.begin(), downButtons.end(),
                                  [sender](const auto& b) { return b.get() == sender; });
     switch (it - downButtons.begin()) {
-        case 0: showLayerSet(); VandorSDK::showBanner(BANNER_UNDER_DIALOG); break;
-        case 1: showLayerDaily(); VandorSDK::showBanner(BANNER_UNDER_DIALOG); break;
-        case 2: ShowGamePause(); VandorSDK::showBanner(BANNER_UNDER_DIALOG); break;
-        case 3: ShowHint(); break;
-        case 4: moveUndo(); break;
-        case 5: modifyDownUI(); break;
-        default: break;
+        case 0:
+            showLayerSet();
+            VandorSDK::showBanner(BANNER_UNDER_DIALOG);
+            break;
+        case 1:
+            showLayerDaily();
+            VandorSDK::showBanner(BANNER_UNDER_DIALOG);
+            break;
+        case 2:
+            ShowGamePause();
+            VandorSDK::showBanner(BANNER_UNDER_DIALOG);
+            break;
+        case 3:
+            ShowHint();
+            break;
+        case 4:
+            moveUndo();
+            break;
+        case 5:
+            modifyDownUI();
+            break;
+        default:
+            break;
     }
 }
 
@@ -57,7 +73,8 @@ void LayerMainUI::modifyDownUI() {
     downPanel->stopAllActions();
     engine::Button* slide = downButtons[5].get();
     slide->stopAllActions();
-    downPanel->runAction(engine::MoveTo::create(SLIDE_TIME, {0, isDownPanelHidden ? HIDDEN_PANEL_Y : 0}));
+    downPanel->runAction(
+        engine::MoveTo::create(SLIDE_TIME, {0, isDownPanelHidden ? HIDDEN_PANEL_Y : 0}));
     slide->runAction(engine::RotateTo::create(SLIDE_TIME, isDownPanelHidden ? 180 : 0));
 }
 
@@ -95,8 +112,9 @@ void LayerMainUI::changeLeftHanded() {
     const auto& waste = pokerPiles[table::WASTE];
     for (int i = 0; i < static_cast<int>(waste.size()); ++i) {
         ObjPoker* card = waste[waste.size() - 1 - i];
-        card->setPosition(static_cast<float>(LIST_XY[table::WASTE][0] - table::WASTE_FAN * std::min(i, 2)),
-                          static_cast<float>(LIST_XY[table::WASTE][1]));
+        card->setPosition(
+            static_cast<float>(LIST_XY[table::WASTE][0] - table::WASTE_FAN * std::min(i, 2)),
+            static_cast<float>(LIST_XY[table::WASTE][1]));
     }
     placePileWidgets();
 }
@@ -114,4 +132,6 @@ void LayerMainUI::showDelayAd() {
                                        engine::CallFunc::create([this] { showCustomAd(); })));
 }
 
-void LayerMainUI::showCustomAd() { VandorSDK::showFullAd("custom"); }
+void LayerMainUI::showCustomAd() {
+    VandorSDK::showFullAd("custom");
+}

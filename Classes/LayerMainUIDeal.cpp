@@ -8,7 +8,9 @@
 
 namespace {
 
-int cardIndex(PokerData c) { return (c.rank - 1) * SUIT_COUNT + c.suit; }
+int cardIndex(PokerData c) {
+    return (c.rank - 1) * SUIT_COUNT + c.suit;
+}
 
 }  // namespace
 

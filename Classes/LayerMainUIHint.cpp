@@ -46,14 +46,16 @@ void LayerMainUI::moveHint() {
         ghost->setPosition(src->getPosition());
         addChild(ghost, GHOST_Z + i);
         const float drop = static_cast<float>(table::MOVE_FAN * (toStock ? 1 : i + 1));
-        ghost->runAction(engine::Sequence::create(engine::MoveTo::create(HINT_FLIGHT, base - engine::Vec2(0, drop)),
-                                                  engine::DelayTime::create(HINT_LINGER),
-                                                  engine::RemoveSelf::create()));
+        ghost->runAction(engine::Sequence::create(
+            engine::MoveTo::create(HINT_FLIGHT, base - engine::Vec2(0, drop)),
+            engine::DelayTime::create(HINT_LINGER), engine::RemoveSelf::create()));
         if (i != 0) continue;
         // One highlight spans the fanned ghosts and flies and vanishes with them.
         if (engine::Node* eff = engine::CSLoader::createNode("Node_poker_eff.csb")) {
-            const float h = toStock ? table::CARD_HEIGHT
-                                    : static_cast<float>((hint.count - 1) * table::MOVE_FAN + table::CARD_HEIGHT);
+            const float h =
+                toStock
+                    ? table::CARD_HEIGHT
+                    : static_cast<float>((hint.count - 1) * table::MOVE_FAN + table::CARD_HEIGHT);
             eff->setScaleY(h / table::CARD_HEIGHT);
             eff->setPositionY((table::CARD_HEIGHT - h) / 2);
             ghost->addChild(eff, GHOST_Z);

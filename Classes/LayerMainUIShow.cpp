@@ -38,7 +38,8 @@ void LayerMainUI::returnHeldPick() {
     isInTouchMove = false;
     selectEffectNode->setVisible(false);
     for (size_t i = 0; i < pickedPokers.size(); ++i) {
-        pickedPokers[i]->setPosition(pickStartPos + engine::Vec2(0, -table::MOVE_FAN * static_cast<float>(i)));
+        pickedPokers[i]->setPosition(pickStartPos +
+                                     engine::Vec2(0, -table::MOVE_FAN * static_cast<float>(i)));
         moveBackEndRecoverZorder(pickedPokers[i]);
     }
     pickedPokers.clear();
@@ -73,9 +74,14 @@ void LayerMainUI::showMotion(const table::Motion& m) {
     ObjPoker* node = nodeOf(m.card);
     if (!node) return;
     switch (m.z) {
-        case table::ZOrder::Keep: break;
-        case table::ZOrder::Index: node->setLocalZOrder(m.index); break;
-        case table::ZOrder::Raised: node->setLocalZOrder(m.index + 100); break;
+        case table::ZOrder::Keep:
+            break;
+        case table::ZOrder::Index:
+            node->setLocalZOrder(m.index);
+            break;
+        case table::ZOrder::Raised:
+            node->setLocalZOrder(m.index + 100);
+            break;
     }
     if (m.flip == table::Flip::Open) node->openCard();
     if (m.flip == table::Flip::Close) node->closeCard();
@@ -93,12 +99,15 @@ void LayerMainUI::showMotion(const table::Motion& m) {
         steps.push_back(engine::CallFunc::create([node] { node->openCard(); }));
     }
     switch (m.landing) {
-        case table::OnLanding::Nothing: break;
+        case table::OnLanding::Nothing:
+            break;
         case table::OnLanding::RecoverZorder:
-            steps.push_back(engine::CallFuncN::create([this](engine::Node* n) { moveBackEndRecoverZorder(n); }));
+            steps.push_back(engine::CallFuncN::create(
+                [this](engine::Node* n) { moveBackEndRecoverZorder(n); }));
             break;
         case table::OnLanding::RefanWaste:
-            steps.push_back(engine::CallFuncN::create([this](engine::Node* n) { undoMoveBackEnd(n); }));
+            steps.push_back(
+                engine::CallFuncN::create([this](engine::Node* n) { undoMoveBackEnd(n); }));
             break;
     }
     engine::Action* flight = engine::Sequence::createWithVector(steps);

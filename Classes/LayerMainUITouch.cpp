@@ -38,7 +38,8 @@ bool LayerMainUI::checkTouchBegan(engine::Touch* touch) {
     const auto positionOf = [this](int pile, int index) {
         return pokerPiles[pile][index]->getPosition();
     };
-    const std::optional<table::Pick> pick = table::findPick(tableState, touch->getLocation(), positionOf);
+    const std::optional<table::Pick> pick =
+        table::findPick(tableState, touch->getLocation(), positionOf);
     if (!pick) return false;
     pickFromPile = pick->fromPile;
     const std::vector<ObjPoker*>& pile = pokerPiles[pick->fromPile];
@@ -66,7 +67,8 @@ void LayerMainUI::onTouchMoved(engine::Touch* touch, engine::Event*) {
     if (dx == 0 && dy == 0) return;
     isDragged = true;
     for (size_t i = 0; i < pickedPokers.size(); ++i) {
-        pickedPokers[i]->setPosition(pickStartPos + engine::Vec2(dx, dy - table::MOVE_FAN * static_cast<float>(i)));
+        pickedPokers[i]->setPosition(
+            pickStartPos + engine::Vec2(dx, dy - table::MOVE_FAN * static_cast<float>(i)));
     }
 }
 
@@ -92,15 +94,16 @@ bool LayerMainUI::checkCanMove() {
     const auto positionOf = [this](int pile, int index) {
         return pokerPiles[pile][index]->getPosition();
     };
-    const int to = table::dropDestination(tableState, pick, pickedPokers[0]->getPosition(),
-                                          LIST_XY, positionOf);
+    const int to = table::dropDestination(tableState, pick, pickedPokers[0]->getPosition(), LIST_XY,
+                                          positionOf);
     if (to < 0) return false;
     moveToPile = to;
     return true;
 }
 
 bool LayerMainUI::checkCanAutoMove() {
-    const int to = table::tapDestination(tableState, {pickFromPile, static_cast<int>(pickedPokers.size())});
+    const int to =
+        table::tapDestination(tableState, {pickFromPile, static_cast<int>(pickedPokers.size())});
     if (to < 0) return false;
     moveToPile = to;
     return true;
@@ -116,7 +119,8 @@ void LayerMainUI::touchMoveBack() {
     isMoveAniRunning = true;
     MusicHelper::shared()->playEffect(std::string(table::SOUND_MOVE));
     for (size_t i = 0; i < pickedPokers.size(); ++i) {
-        const engine::Vec2 home = pickStartPos + engine::Vec2(0, -table::MOVE_FAN * static_cast<float>(i));
+        const engine::Vec2 home =
+            pickStartPos + engine::Vec2(0, -table::MOVE_FAN * static_cast<float>(i));
         pickedPokers[i]->runAction(engine::Sequence::create(
             engine::MoveTo::create(table::MOVE_TIME, home),
             engine::CallFuncN::create([this](engine::Node* n) { moveBackEndRecoverZorder(n); })));

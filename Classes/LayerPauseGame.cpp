@@ -11,7 +11,6 @@
 #include "tools/uiData.h"
 #include "tools/uiTools.h"
 
-
 namespace {
 
 constexpr int BANNER_TABLE = 3;

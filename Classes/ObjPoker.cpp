@@ -16,7 +16,9 @@ namespace {
 constexpr float HALF_FLIP_TIME = 0.1f;
 
 // Themes other than 1 and 2 draw in theme 0.
-int knownTheme(int theme) { return theme == 1 || theme == 2 ? theme : 0; }
+int knownTheme(int theme) {
+    return theme == 1 || theme == 2 ? theme : 0;
+}
 
 }  // namespace
 
@@ -97,7 +99,9 @@ void ObjPoker::loadThemesTexture(int theme) {
     backSprite->setTexture(backImage(theme));
 }
 
-engine::Rect ObjPoker::getCollBox() const { return table::cardRect(getPosition()); }
+engine::Rect ObjPoker::getCollBox() const {
+    return table::cardRect(getPosition());
+}
 
 bool ObjPoker::checkColl(const ObjPoker* other) const {
     return table::checkColl(getPosition(), other->getPosition());

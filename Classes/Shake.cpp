@@ -13,9 +13,13 @@ Shake* Shake::create(float duration, float strengthX, float strengthY) {
     });
 }
 
-Shake* Shake::clone() const { return create(getDuration(), strengthX, strengthY); }
+Shake* Shake::clone() const {
+    return create(getDuration(), strengthX, strengthY);
+}
 
-Shake* Shake::reverse() const { return create(getDuration(), -strengthX, -strengthY); }
+Shake* Shake::reverse() const {
+    return create(getDuration(), -strengthX, -strengthY);
+}
 
 void Shake::startWithTarget(engine::Node* target) {
     engine::ActionInterval::startWithTarget(target);

@@ -5,7 +5,7 @@
 #include "engine/core/Types.h"
 
 class Shake : public engine::ActionInterval {
-public:
+  public:
     static Shake* create(float duration, float strength) {
         return create(duration, strength, strength);
     }
@@ -20,7 +20,7 @@ public:
     // a + (b - a) * r with r the generator's next value over 2^31: in [a, b).
     static float fgRangeRand(float a, float b);
 
-private:
+  private:
     float startX = 0, startY = 0;
     float strengthX = 0, strengthY = 0;
 };

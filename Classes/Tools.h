@@ -3,7 +3,7 @@
 #pragma once
 
 class Tools {
-public:
+  public:
     // A value in 0..n-1 (0 when n is 0), computed in integers so every compiler agrees.
     static int getRandomInt(int n);
     // Chance (p + 1) / base: r <= p for r drawn in 0..base-1; never below 1, always from base.

@@ -5,19 +5,19 @@
 
 #include "GameApplication.h"
 #include "VandorSDK/SdkBackend.h"
-#include "engine/core/Clock.h"
-#include "engine/core/FileUtils.h"
-#include "host/CommandLine.h"
-#include "host/HeadlessRunner.h"
-#include "host/HostSetup.h"
-#include "host/StateDump.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/FontCache.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/WindowHost.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
+#include "host/CommandLine.h"
+#include "host/HeadlessRunner.h"
+#include "host/HostSetup.h"
+#include "host/StateDump.h"
 
 namespace {
 
@@ -85,8 +85,9 @@ int main(int argc, char** argv) {
     }
     const CommandLine& options = *parsed.options;
     host::seedRandom(options);
-    engine::Clock::start(options.headless ? engine::Clock::Mode::Virtual : engine::Clock::Mode::Real,
-                         options.now.value_or(std::time(nullptr)));
+    engine::Clock::start(
+        options.headless ? engine::Clock::Mode::Virtual : engine::Clock::Mode::Real,
+        options.now.value_or(std::time(nullptr)));
     std::string error;
     const std::string dataDir = host::prepareDataDir(options, error);
     if (dataDir.empty()) {

@@ -38,7 +38,8 @@ class uiTools {
                              float duration);
     // Dialog close effect: its widgets stop taking touches, it shrinks to nothing, then the
     // (required) callback runs.
-    static void uiExitEffect(engine::Node* node, const std::function<void(engine::Node*)>& callback);
+    static void uiExitEffect(engine::Node* node,
+                             const std::function<void(engine::Node*)>& callback);
     // Runs the file's timeline on the node from frame 0, looping or once.
     static engine::ActionTimeline* playTimeLineAni(engine::Node* node, const std::string& file,
                                                    bool loop);

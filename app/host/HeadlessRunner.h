@@ -10,7 +10,7 @@
 #include "host/ScriptCommand.h"
 
 class HeadlessRunner {
-public:
+  public:
     struct Hooks {
         std::function<std::string()> dump;  // one JSON line
         // Writes the current frame; false with a reason when it cannot.
@@ -26,7 +26,7 @@ public:
 
     static constexpr double kFrameSeconds = 1.0 / 60;
 
-private:
+  private:
     bool execute(const ScriptCommand& command);
     void runFrames(long count);
     void tap(float x, float y);

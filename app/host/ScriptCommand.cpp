@@ -37,7 +37,9 @@ bool parseNumber(const std::string& word, double& out) {
     return !word.empty() && end == word.c_str() + word.size() && std::isfinite(out);
 }
 
-bool isWholeNonNegative(double v) { return v >= 0 && v == std::floor(v) && v <= 1e7; }
+bool isWholeNonNegative(double v) {
+    return v >= 0 && v == std::floor(v) && v <= 1e7;
+}
 
 // Range rules a well-formed line must also meet.
 std::string checkRanges(const ScriptCommand& c) {
@@ -91,7 +93,8 @@ ScriptParse parseScriptLine(const std::string& rawLine, int lineNumber) {
     if (grammar->takesRestOfLine) {
         std::string rest;
         std::getline(words >> std::ws, rest);
-        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) {
+        while (!rest.empty() &&
+               (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) {
             rest.pop_back();
         }
         if (rest.empty()) return fail(name + " takes the text to type");

@@ -13,7 +13,9 @@ std::unique_ptr<AudioEngine>& installed() {
 
 }  // namespace
 
-AudioEngine& AudioEngine::getInstance() { return *installed(); }
+AudioEngine& AudioEngine::getInstance() {
+    return *installed();
+}
 
 void AudioEngine::install(std::unique_ptr<AudioEngine> backend) {
     installed() = backend ? std::move(backend) : std::make_unique<NullAudio>();

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioEngine {
-public:
+  public:
     // The id playEffect answers when nothing was started.
     static constexpr unsigned kNoEffect = ~0u;
 

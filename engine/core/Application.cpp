@@ -16,6 +16,8 @@ Application::~Application() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-Application* Application::getInstance() { return g_instance; }
+Application* Application::getInstance() {
+    return g_instance;
+}
 
 }  // namespace engine

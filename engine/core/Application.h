@@ -8,7 +8,7 @@ struct GLContextAttrs {
 };
 
 class Application {
-public:
+  public:
     Application();
     virtual ~Application();
     Application(const Application&) = delete;
@@ -26,7 +26,7 @@ public:
     static void setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs_ = attrs; }
     static const GLContextAttrs& getGLContextAttrs() { return contextAttrs_; }
 
-private:
+  private:
     static inline GLContextAttrs contextAttrs_{};
 };
 

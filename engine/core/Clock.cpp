@@ -33,7 +33,9 @@ void Clock::start(Mode mode, std::time_t launchEpoch) {
     g_realStartNanos = Steady::now().time_since_epoch().count();
 }
 
-Clock::Mode Clock::mode() { return g_mode; }
+Clock::Mode Clock::mode() {
+    return g_mode;
+}
 
 void Clock::advance(double seconds) {
     if (g_mode != Mode::Virtual || seconds <= 0) return;
@@ -49,7 +51,9 @@ void Clock::addSecondListener(std::function<void()> listener) {
     secondListeners().push_back(std::move(listener));
 }
 
-void Clock::clearSecondListeners() { secondListeners().clear(); }
+void Clock::clearSecondListeners() {
+    secondListeners().clear();
+}
 
 double Clock::elapsedSeconds() {
     const int64_t nanos = g_mode == Mode::Virtual

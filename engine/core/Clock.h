@@ -9,7 +9,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     enum class Mode { Real, Virtual };
 
     // Starts the clock at the given wall-clock instant (seconds since the epoch).

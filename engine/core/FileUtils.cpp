@@ -1,9 +1,9 @@
 // Search-path lookup that never leaves its roots.
 #include "engine/core/FileUtils.h"
 
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -25,7 +25,9 @@ FileUtils& FileUtils::getInstance() {
     return instance;
 }
 
-void FileUtils::setResourceRoot(const std::string& dir) { resourceRoot_ = dir.empty() ? "." : dir; }
+void FileUtils::setResourceRoot(const std::string& dir) {
+    resourceRoot_ = dir.empty() ? "." : dir;
+}
 
 void FileUtils::addSearchPath(const std::string& path) {
     if (isSafeRelativeName(path)) searchPaths_.push_back(path);
@@ -61,6 +63,8 @@ std::optional<std::string> FileUtils::getContents(const std::string& name) const
     return content.str();
 }
 
-void FileUtils::setWritablePath(const std::string& dir) { writablePath_ = withSlash(dir); }
+void FileUtils::setWritablePath(const std::string& dir) {
+    writablePath_ = withSlash(dir);
+}
 
 }  // namespace engine

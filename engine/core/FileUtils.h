@@ -8,7 +8,7 @@
 namespace engine {
 
 class FileUtils {
-public:
+  public:
     static FileUtils& getInstance();
 
     // The folder that relative search paths start from; "" (the root itself) is always the
@@ -32,7 +32,7 @@ public:
 
     static bool isSafeRelativeName(const std::string& name);
 
-private:
+  private:
     std::string resourceRoot_ = ".";
     std::vector<std::string> searchPaths_{""};
     std::string writablePath_ = "./";

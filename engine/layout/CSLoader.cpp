@@ -17,7 +17,9 @@
 namespace engine {
 namespace {
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // Read and parsed; `error` is one line naming the file.
 std::optional<LayoutDesc> readLayout(const std::string& file, std::string& error) {
@@ -36,7 +38,8 @@ std::optional<LayoutDesc> readLayout(const std::string& file, std::string& error
 }
 
 ActionTimeline* timelineOf(LayoutDesc& layout, const std::string& file) {
-    auto timeline = std::make_shared<const TimelineDesc>(layout.timeline ? std::move(*layout.timeline) : TimelineDesc{});
+    auto timeline = std::make_shared<const TimelineDesc>(
+        layout.timeline ? std::move(*layout.timeline) : TimelineDesc{});
     return ActionTimeline::create(std::move(timeline), file);
 }
 
@@ -48,23 +51,26 @@ int countNodes(const NodeDesc& d) {
 
 // One createNode call: the files being built, outermost first, and the nodes made so far.
 class Load {
-public:
+  public:
     Node* file(const std::string& name, std::string& error) {
         auto layout = enter(name, error);
         if (!layout) return nullptr;
-        NodeBuilder builder([this](ProjectNode& node, const NodeDesc& d, std::string& e) { return embed(node, d, e); });
+        NodeBuilder builder([this](ProjectNode& node, const NodeDesc& d, std::string& e) {
+            return embed(node, d, e);
+        });
         Node* root = builder.build(layout->root, error);
         stack_.pop_back();
         return root;
     }
 
-private:
+  private:
     std::vector<std::string> stack_;
     int nodes_ = 0;
 
     std::optional<LayoutDesc> enter(const std::string& name, std::string& error) {
         if (std::find(stack_.begin(), stack_.end(), name) != stack_.end()) {
-            error = "layout " + quoted(stack_.back()) + ": embeds " + quoted(name) + ", which embeds it back";
+            error = "layout " + quoted(stack_.back()) + ": embeds " + quoted(name) +
+                    ", which embeds it back";
             return std::nullopt;
         }
         if (static_cast<int>(stack_.size()) > CSLoader::kMaxEmbedDepth) {
@@ -79,8 +85,8 @@ private:
         }
         nodes_ += countNodes(layout->root);
         if (nodes_ > kMaxLayoutNodes) {
-            error = "layout " + quoted(name) + ": builds more than " + std::to_string(kMaxLayoutNodes) +
-                    " nodes with the layouts it embeds";
+            error = "layout " + quoted(name) + ": builds more than " +
+                    std::to_string(kMaxLayoutNodes) + " nodes with the layouts it embeds";
             return std::nullopt;
         }
         stack_.push_back(name);
@@ -91,7 +97,8 @@ private:
     bool embed(ProjectNode& node, const NodeDesc& d, std::string& error) {
         auto layout = enter(d.file, error);
         if (!layout) return false;
-        NodeBuilder builder([this](ProjectNode& n, const NodeDesc& nd, std::string& e) { return embed(n, nd, e); });
+        NodeBuilder builder(
+            [this](ProjectNode& n, const NodeDesc& nd, std::string& e) { return embed(n, nd, e); });
         const bool built = builder.addChildren(node, layout->root.children, error);
         stack_.pop_back();
         if (!built) return false;
@@ -117,7 +124,8 @@ ActionTimeline* CSLoader::createTimeline(const std::string& file) {
         log("%s", error.c_str());
         return nullptr;
     }
-    if (!layout->timeline) log("layout \"%s\": has no timeline; an empty one stands in", file.c_str());
+    if (!layout->timeline)
+        log("layout \"%s\": has no timeline; an empty one stands in", file.c_str());
     return timelineOf(*layout, file);
 }
 

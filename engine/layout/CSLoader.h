@@ -11,7 +11,7 @@ class ActionTimeline;
 class Node;
 
 class CSLoader {
-public:
+  public:
     // How deep layouts may embed one another.
     static constexpr int kMaxEmbedDepth = 16;
 

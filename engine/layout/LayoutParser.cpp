@@ -30,7 +30,9 @@ constexpr std::array<std::pair<std::string_view, NodeKind>, 13> kKindNames{{
     {"ProjectNode", NodeKind::ProjectNode},
 }};
 
-constexpr uint32_t bit(NodeKind k) { return 1u << static_cast<unsigned>(k); }
+constexpr uint32_t bit(NodeKind k) {
+    return 1u << static_cast<unsigned>(k);
+}
 constexpr uint32_t kAny = ~0u;
 constexpr uint32_t kWidgets = bit(NodeKind::ImageView) | bit(NodeKind::Button) |
                               bit(NodeKind::Text) | bit(NodeKind::TextAtlas) |
@@ -82,8 +84,10 @@ bool readAlignV(const Json& v, TextVAlign& out) {
 
 // "name" and "type" are read before the table, so messages can name the node.
 const Property kProperties[] = {
-    {"tag", kAny, "an integer", [](const Json& v, NodeDesc& d) { return readInt(v, -kIntMax, kIntMax, d.tag); }},
-    {"position", kAny, "[x, y]", [](const Json& v, NodeDesc& d) { return readVec2(v, d.position); }},
+    {"tag", kAny, "an integer",
+     [](const Json& v, NodeDesc& d) { return readInt(v, -kIntMax, kIntMax, d.tag); }},
+    {"position", kAny, "[x, y]",
+     [](const Json& v, NodeDesc& d) { return readVec2(v, d.position); }},
     {"anchor", kAny, "[x, y]",
      [](const Json& v, NodeDesc& d) {
          Vec2 a;
@@ -98,9 +102,12 @@ const Property kProperties[] = {
          d.size = Size(s.x, s.y);
          return true;
      }},
-    {"scale", kAny, "a number or [x, y]", [](const Json& v, NodeDesc& d) { return readScale(v, d.scale); }},
-    {"rotation", kAny, "a number", [](const Json& v, NodeDesc& d) { return readNumber(v, d.rotation); }},
-    {"visible", kAny, "true or false", [](const Json& v, NodeDesc& d) { return readBool(v, d.visible); }},
+    {"scale", kAny, "a number or [x, y]",
+     [](const Json& v, NodeDesc& d) { return readScale(v, d.scale); }},
+    {"rotation", kAny, "a number",
+     [](const Json& v, NodeDesc& d) { return readNumber(v, d.rotation); }},
+    {"visible", kAny, "true or false",
+     [](const Json& v, NodeDesc& d) { return readBool(v, d.visible); }},
     {"opacity", kAny, "an integer 0..255",
      [](const Json& v, NodeDesc& d) {
          int o = 0;
@@ -108,16 +115,26 @@ const Property kProperties[] = {
          d.opacity = static_cast<uint8_t>(o);
          return true;
      }},
-    {"color", kAny, "[r, g, b], each 0..255", [](const Json& v, NodeDesc& d) { return readColor3(v, d.color); }},
-    {"zOrder", kAny, "an integer", [](const Json& v, NodeDesc& d) { return readInt(v, -kIntMax, kIntMax, d.zOrder); }},
-    {"image", kImaged, "a file name", [](const Json& v, NodeDesc& d) { return readString(v, d.image); }},
-    {"normal", bit(NodeKind::Button), "a file name", [](const Json& v, NodeDesc& d) { return readString(v, d.image); }},
-    {"pressed", bit(NodeKind::Button), "a file name", [](const Json& v, NodeDesc& d) { return readString(v, d.pressedImage); }},
-    {"disabled", bit(NodeKind::Button), "a file name", [](const Json& v, NodeDesc& d) { return readString(v, d.disabledImage); }},
-    {"enabled", bit(NodeKind::Button), "true or false", [](const Json& v, NodeDesc& d) { return readBool(v, d.enabled); }},
-    {"bright", bit(NodeKind::Button), "true or false", [](const Json& v, NodeDesc& d) { return readBool(v, d.bright); }},
-    {"pressedScale", bit(NodeKind::Button), "a number", [](const Json& v, NodeDesc& d) { return readNumber(v, d.pressedScale); }},
-    {"titleColor", bit(NodeKind::Button), "[r, g, b], each 0..255", [](const Json& v, NodeDesc& d) { return readColor3(v, d.titleColor); }},
+    {"color", kAny, "[r, g, b], each 0..255",
+     [](const Json& v, NodeDesc& d) { return readColor3(v, d.color); }},
+    {"zOrder", kAny, "an integer",
+     [](const Json& v, NodeDesc& d) { return readInt(v, -kIntMax, kIntMax, d.zOrder); }},
+    {"image", kImaged, "a file name",
+     [](const Json& v, NodeDesc& d) { return readString(v, d.image); }},
+    {"normal", bit(NodeKind::Button), "a file name",
+     [](const Json& v, NodeDesc& d) { return readString(v, d.image); }},
+    {"pressed", bit(NodeKind::Button), "a file name",
+     [](const Json& v, NodeDesc& d) { return readString(v, d.pressedImage); }},
+    {"disabled", bit(NodeKind::Button), "a file name",
+     [](const Json& v, NodeDesc& d) { return readString(v, d.disabledImage); }},
+    {"enabled", bit(NodeKind::Button), "true or false",
+     [](const Json& v, NodeDesc& d) { return readBool(v, d.enabled); }},
+    {"bright", bit(NodeKind::Button), "true or false",
+     [](const Json& v, NodeDesc& d) { return readBool(v, d.bright); }},
+    {"pressedScale", bit(NodeKind::Button), "a number",
+     [](const Json& v, NodeDesc& d) { return readNumber(v, d.pressedScale); }},
+    {"titleColor", bit(NodeKind::Button), "[r, g, b], each 0..255",
+     [](const Json& v, NodeDesc& d) { return readColor3(v, d.titleColor); }},
     {"touchEnabled", kWidgets, "true or false",
      [](const Json& v, NodeDesc& d) {
          bool b = false;
@@ -126,21 +143,32 @@ const Property kProperties[] = {
          return true;
      }},
     {"text", kTexts, "a string", [](const Json& v, NodeDesc& d) { return readString(v, d.text); }},
-    {"font", kFonts, "a file name", [](const Json& v, NodeDesc& d) { return readString(v, d.font); }},
+    {"font", kFonts, "a file name",
+     [](const Json& v, NodeDesc& d) { return readString(v, d.font); }},
     {"fontSize", kFonts, "a number from 1 to 1000",
-     [](const Json& v, NodeDesc& d) { return readNumber(v, d.fontSize) && d.fontSize >= 1 && d.fontSize <= 1000; }},
-    {"hAlign", bit(NodeKind::Text), "\"left\", \"center\" or \"right\"", [](const Json& v, NodeDesc& d) { return readAlignH(v, d.hAlign); }},
-    {"vAlign", bit(NodeKind::Text), "\"top\", \"center\" or \"bottom\"", [](const Json& v, NodeDesc& d) { return readAlignV(v, d.vAlign); }},
-    {"placeholder", bit(NodeKind::TextField), "a string", [](const Json& v, NodeDesc& d) { return readString(v, d.placeholder); }},
+     [](const Json& v, NodeDesc& d) {
+         return readNumber(v, d.fontSize) && d.fontSize >= 1 && d.fontSize <= 1000;
+     }},
+    {"hAlign", bit(NodeKind::Text), "\"left\", \"center\" or \"right\"",
+     [](const Json& v, NodeDesc& d) { return readAlignH(v, d.hAlign); }},
+    {"vAlign", bit(NodeKind::Text), "\"top\", \"center\" or \"bottom\"",
+     [](const Json& v, NodeDesc& d) { return readAlignV(v, d.vAlign); }},
+    {"placeholder", bit(NodeKind::TextField), "a string",
+     [](const Json& v, NodeDesc& d) { return readString(v, d.placeholder); }},
     {"maxLength", bit(NodeKind::TextField), "an integer 0..10000",
      [](const Json& v, NodeDesc& d) { return readInt(v, 0, 10000, d.maxLength); }},
-    {"charMap", bit(NodeKind::TextAtlas), "a file name", [](const Json& v, NodeDesc& d) { return readString(v, d.font); }},
-    {"itemWidth", bit(NodeKind::TextAtlas), "an integer 1..4096", [](const Json& v, NodeDesc& d) { return readInt(v, 1, 4096, d.itemWidth); }},
-    {"itemHeight", bit(NodeKind::TextAtlas), "an integer 1..4096", [](const Json& v, NodeDesc& d) { return readInt(v, 1, 4096, d.itemHeight); }},
+    {"charMap", bit(NodeKind::TextAtlas), "a file name",
+     [](const Json& v, NodeDesc& d) { return readString(v, d.font); }},
+    {"itemWidth", bit(NodeKind::TextAtlas), "an integer 1..4096",
+     [](const Json& v, NodeDesc& d) { return readInt(v, 1, 4096, d.itemWidth); }},
+    {"itemHeight", bit(NodeKind::TextAtlas), "an integer 1..4096",
+     [](const Json& v, NodeDesc& d) { return readInt(v, 1, 4096, d.itemHeight); }},
     {"startChar", bit(NodeKind::TextAtlas), "a string of one ASCII character",
      [](const Json& v, NodeDesc& d) {
          std::string s;
-         if (!readString(v, s) || s.size() != 1 || static_cast<unsigned char>(s[0]) > 127 || s[0] == 0) return false;
+         if (!readString(v, s) || s.size() != 1 || static_cast<unsigned char>(s[0]) > 127 ||
+             s[0] == 0)
+             return false;
          d.startChar = s[0];
          return true;
      }},
@@ -151,19 +179,26 @@ const Property kProperties[] = {
          d.background = c;
          return true;
      }},
-    {"clip", bit(NodeKind::Panel), "true or false", [](const Json& v, NodeDesc& d) { return readBool(v, d.clip); }},
+    {"clip", bit(NodeKind::Panel), "true or false",
+     [](const Json& v, NodeDesc& d) { return readBool(v, d.clip); }},
     {"itemsMargin", bit(NodeKind::ListView), "a number, not negative",
      [](const Json& v, NodeDesc& d) { return readNumber(v, d.itemsMargin) && d.itemsMargin >= 0; }},
     {"percent", bit(NodeKind::LoadingBar), "a number 0..100",
-     [](const Json& v, NodeDesc& d) { return readNumber(v, d.percent) && d.percent >= 0 && d.percent <= 100; }},
+     [](const Json& v, NodeDesc& d) {
+         return readNumber(v, d.percent) && d.percent >= 0 && d.percent <= 100;
+     }},
     {"direction", bit(NodeKind::LoadingBar), "\"left\" or \"right\"",
      [](const Json& v, NodeDesc& d) {
-         if (v == "left") d.direction = BarDirection::LeftToRight;
-         else if (v == "right") d.direction = BarDirection::RightToLeft;
-         else return false;
+         if (v == "left")
+             d.direction = BarDirection::LeftToRight;
+         else if (v == "right")
+             d.direction = BarDirection::RightToLeft;
+         else
+             return false;
          return true;
      }},
-    {"file", bit(NodeKind::ProjectNode), "a file name", [](const Json& v, NodeDesc& d) { return readString(v, d.file); }},
+    {"file", bit(NodeKind::ProjectNode), "a file name",
+     [](const Json& v, NodeDesc& d) { return readString(v, d.file); }},
 };
 
 const Property* findProperty(std::string_view key) {
@@ -174,19 +209,23 @@ const Property* findProperty(std::string_view key) {
 }
 
 class NodeParser {
-public:
+  public:
     std::string error;
 
-    bool parse(const Json& v, NodeDesc& out, const std::string& parentPath, size_t index, int depth) {
+    bool parse(const Json& v, NodeDesc& out, const std::string& parentPath, size_t index,
+               int depth) {
         std::string path = parentPath.empty() ? "root" : parentPath + "/#" + std::to_string(index);
         if (!v.is_object()) return fail(path, "must be an object");
-        if (depth > kMaxLayoutDepth) return fail(path, "lies deeper than " + std::to_string(kMaxLayoutDepth) + " levels");
-        if (++count_ > kMaxLayoutNodes) return fail(path, "is past the limit of " + std::to_string(kMaxLayoutNodes) + " nodes");
+        if (depth > kMaxLayoutDepth)
+            return fail(path, "lies deeper than " + std::to_string(kMaxLayoutDepth) + " levels");
+        if (++count_ > kMaxLayoutNodes)
+            return fail(path, "is past the limit of " + std::to_string(kMaxLayoutNodes) + " nodes");
 
         if (const auto it = v.find("name"); it != v.end()) {
             if (!readString(*it, out.name) || out.name.find('/') != std::string::npos)
                 return fail(path, "property \"name\" must be a string without '/'");
-            if (!out.name.empty()) path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
+            if (!out.name.empty())
+                path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
         }
         const auto type = v.find("type");
         if (type == v.end()) return fail(path, "has no \"type\"");
@@ -217,7 +256,7 @@ public:
         return true;
     }
 
-private:
+  private:
     int count_ = 0;
 
     bool fail(const std::string& path, const std::string& what) {
@@ -226,7 +265,8 @@ private:
     }
 
     bool checkRequired(const NodeDesc& d, const std::string& path) {
-        if (d.kind == NodeKind::TextAtlas && (d.font.empty() || d.itemWidth == 0 || d.itemHeight == 0))
+        if (d.kind == NodeKind::TextAtlas &&
+            (d.font.empty() || d.itemWidth == 0 || d.itemHeight == 0))
             return fail(path, "needs \"charMap\", \"itemWidth\" and \"itemHeight\"");
         if (d.kind == NodeKind::ProjectNode && d.file.empty()) return fail(path, "needs \"file\"");
         return true;
@@ -248,7 +288,8 @@ LayoutParseResult parseLayout(std::string_view text, const std::string& file) {
         result.error = "layout \"" + file + "\": " + what;
         return result;
     };
-    if (text.size() > kMaxLayoutBytes) return failWith("larger than " + std::to_string(kMaxLayoutBytes) + " bytes");
+    if (text.size() > kMaxLayoutBytes)
+        return failWith("larger than " + std::to_string(kMaxLayoutBytes) + " bytes");
 
     Json doc;
     try {

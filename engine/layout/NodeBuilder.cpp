@@ -92,19 +92,32 @@ Node* makeList(const NodeDesc& d) {
 
 Node* NodeBuilder::create(const NodeDesc& d) {
     switch (d.kind) {
-        case NodeKind::Node: return Node::create();
-        case NodeKind::Sprite: return makeSprite(d);
-        case NodeKind::ImageView: return ImageView::create(d.image);
-        case NodeKind::Button: return makeButton(d);
-        case NodeKind::Text: return withText(Text::create(), d);
-        case NodeKind::TextAtlas: return makeAtlas(d);
-        case NodeKind::TextBMFont: return withText(TextBMFont::create(), d);
-        case NodeKind::TextField: return makeTextField(d);
-        case NodeKind::ListView: return makeList(d);
-        case NodeKind::PageView: return withBackground(PageView::create(), d);
-        case NodeKind::LoadingBar: return makeBar(d);
-        case NodeKind::Panel: return makePanel(d);
-        case NodeKind::ProjectNode: return ProjectNode::create();
+        case NodeKind::Node:
+            return Node::create();
+        case NodeKind::Sprite:
+            return makeSprite(d);
+        case NodeKind::ImageView:
+            return ImageView::create(d.image);
+        case NodeKind::Button:
+            return makeButton(d);
+        case NodeKind::Text:
+            return withText(Text::create(), d);
+        case NodeKind::TextAtlas:
+            return makeAtlas(d);
+        case NodeKind::TextBMFont:
+            return withText(TextBMFont::create(), d);
+        case NodeKind::TextField:
+            return makeTextField(d);
+        case NodeKind::ListView:
+            return makeList(d);
+        case NodeKind::PageView:
+            return withBackground(PageView::create(), d);
+        case NodeKind::LoadingBar:
+            return makeBar(d);
+        case NodeKind::Panel:
+            return makePanel(d);
+        case NodeKind::ProjectNode:
+            return ProjectNode::create();
     }
     return nullptr;
 }
@@ -129,20 +142,25 @@ Node* NodeBuilder::build(const NodeDesc& d, std::string& error) {
     node->setVisible(d.visible);
     node->setOpacity(d.opacity);
     node->setColor(d.color);
-    if (auto* widget = dynamic_cast<Widget*>(node); widget && d.touchEnabled) widget->setTouchEnabled(*d.touchEnabled);
+    if (auto* widget = dynamic_cast<Widget*>(node); widget && d.touchEnabled)
+        widget->setTouchEnabled(*d.touchEnabled);
     if (!addChildren(*node, d.children, error)) return nullptr;
     return node;
 }
 
-bool NodeBuilder::addChildren(Node& parent, const std::vector<NodeDesc>& children, std::string& error) {
+bool NodeBuilder::addChildren(Node& parent, const std::vector<NodeDesc>& children,
+                              std::string& error) {
     auto* list = dynamic_cast<ListView*>(&parent);
     auto* pages = dynamic_cast<PageView*>(&parent);
     for (const NodeDesc& childDesc : children) {
         Node* child = build(childDesc, error);
         if (!child) return false;
-        if (list) list->pushBackCustomItem(child);
-        else if (pages) pages->addPage(child);
-        else parent.addChild(child, childDesc.zOrder);
+        if (list)
+            list->pushBackCustomItem(child);
+        else if (pages)
+            pages->addPage(child);
+        else
+            parent.addChild(child, childDesc.zOrder);
     }
     return true;
 }

@@ -13,9 +13,10 @@ class Node;
 class ProjectNode;
 
 class NodeBuilder {
-public:
+  public:
     // Fills an embedded node from its file; false with `error` set when that fails.
-    using EmbedHook = std::function<bool(ProjectNode& node, const NodeDesc& desc, std::string& error)>;
+    using EmbedHook =
+        std::function<bool(ProjectNode& node, const NodeDesc& desc, std::string& error)>;
 
     explicit NodeBuilder(EmbedHook embed) : embed_(std::move(embed)) {}
 
@@ -24,7 +25,7 @@ public:
     // Builds each description and adds it to `parent` the way its kind takes children.
     bool addChildren(Node& parent, const std::vector<NodeDesc>& children, std::string& error);
 
-private:
+  private:
     Node* create(const NodeDesc& desc);
     EmbedHook embed_;
 };

@@ -10,7 +10,7 @@
 namespace engine {
 
 class ProjectNode : public Node {
-public:
+  public:
     ENGINE_CREATE_FUNC(ProjectNode)
 
     void setFile(const std::string& file) { file_ = file; }
@@ -20,10 +20,10 @@ public:
     ActionTimeline* getTimeline() const { return timeline_.get(); }
     void setTimeline(ActionTimeline* timeline) { timeline_ = RefPtr<ActionTimeline>(timeline); }
 
-protected:
+  protected:
     ProjectNode() = default;
 
-private:
+  private:
     std::string file_;
     RefPtr<ActionTimeline> timeline_;
 };

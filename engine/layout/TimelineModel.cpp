@@ -11,14 +11,22 @@ float easeProgress(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     constexpr float pi = std::numbers::pi_v<float>;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::Step: return t >= 1 ? 1 : 0;
-        case Ease::QuadIn: return t * t;
-        case Ease::QuadOut: return t * (2 - t);
-        case Ease::QuadInOut: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::SineIn: return t >= 1 ? 1 : 1 - std::cos(t * pi / 2);
-        case Ease::SineOut: return t >= 1 ? 1 : std::sin(t * pi / 2);
-        case Ease::SineInOut: return t >= 1 ? 1 : 0.5f * (1 - std::cos(t * pi));
+        case Ease::Linear:
+            return t;
+        case Ease::Step:
+            return t >= 1 ? 1 : 0;
+        case Ease::QuadIn:
+            return t * t;
+        case Ease::QuadOut:
+            return t * (2 - t);
+        case Ease::QuadInOut:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::SineIn:
+            return t >= 1 ? 1 : 1 - std::cos(t * pi / 2);
+        case Ease::SineOut:
+            return t >= 1 ? 1 : std::sin(t * pi / 2);
+        case Ease::SineInOut:
+            return t >= 1 ? 1 : 0.5f * (1 - std::cos(t * pi));
     }
     return t;
 }
@@ -37,7 +45,8 @@ KeyValue trackValueAt(const Track& track, int frame) {
         const Vec2 b = std::get<Vec2>(to.value);
         return Vec2(a->x + (b.x - a->x) * p, a->y + (b.y - a->y) * p);
     }
-    if (const auto* a = std::get_if<float>(&from.value)) return *a + (std::get<float>(to.value) - *a) * p;
+    if (const auto* a = std::get_if<float>(&from.value))
+        return *a + (std::get<float>(to.value) - *a) * p;
     return from.value;
 }
 

@@ -50,12 +50,18 @@ bool lookUp(const std::array<std::pair<std::string_view, T>, N>& names, const Js
 
 const char* expectedValue(TrackProperty p) {
     switch (p) {
-        case TrackProperty::Position: return "[x, y]";
-        case TrackProperty::Scale: return "a number or [x, y]";
-        case TrackProperty::Rotation: return "a number";
-        case TrackProperty::Opacity: return "a number 0..255";
-        case TrackProperty::Visible: return "true or false";
-        case TrackProperty::Image: return "a file name";
+        case TrackProperty::Position:
+            return "[x, y]";
+        case TrackProperty::Scale:
+            return "a number or [x, y]";
+        case TrackProperty::Rotation:
+            return "a number";
+        case TrackProperty::Opacity:
+            return "a number 0..255";
+        case TrackProperty::Visible:
+            return "true or false";
+        case TrackProperty::Image:
+            return "a file name";
     }
     return "";
 }
@@ -94,10 +100,12 @@ bool readValue(const Json& v, TrackProperty p, KeyValue& out) {
     return false;
 }
 
-bool isTweened(TrackProperty p) { return p != TrackProperty::Visible && p != TrackProperty::Image; }
+bool isTweened(TrackProperty p) {
+    return p != TrackProperty::Visible && p != TrackProperty::Image;
+}
 
 class Parser {
-public:
+  public:
     std::string error;
 
     bool parse(const Json& v, TimelineDesc& out) {
@@ -105,15 +113,23 @@ public:
         if (!onlyKeys(v, {"duration", "animations", "tracks", "events"}, "timeline")) return false;
         const auto duration = v.find("duration");
         if (duration == v.end() || !readInt(*duration, 0, kMaxDuration, out.duration))
-            return fail("timeline", "needs \"duration\", an integer 0.." + std::to_string(kMaxDuration));
+            return fail("timeline",
+                        "needs \"duration\", an integer 0.." + std::to_string(kMaxDuration));
         duration_ = out.duration;
-        return each(v, "animations", [&](const Json& a, const std::string& where) { return animation(a, where, out); }) &&
-               each(v, "tracks", [&](const Json& t, const std::string& where) { return track(t, where, out); }) &&
-               each(v, "events", [&](const Json& e, const std::string& where) { return event(e, where, out); }) &&
+        return each(v, "animations",
+                    [&](const Json& a, const std::string& where) {
+                        return animation(a, where, out);
+                    }) &&
+               each(
+                   v, "tracks",
+                   [&](const Json& t, const std::string& where) { return track(t, where, out); }) &&
+               each(
+                   v, "events",
+                   [&](const Json& e, const std::string& where) { return event(e, where, out); }) &&
                sortEvents(out);
     }
 
-private:
+  private:
     int duration_ = 0;
 
     bool fail(const std::string& where, const std::string& what) {
@@ -121,7 +137,8 @@ private:
         return false;
     }
 
-    bool onlyKeys(const Json& v, std::initializer_list<std::string_view> keys, const std::string& where) {
+    bool onlyKeys(const Json& v, std::initializer_list<std::string_view> keys,
+                  const std::string& where) {
         for (const auto& [key, value] : v.items()) {
             (void)value;
             if (std::find(keys.begin(), keys.end(), key) == keys.end())
@@ -134,9 +151,11 @@ private:
     bool each(const Json& v, const char* key, F&& read) {
         const auto it = v.find(key);
         if (it == v.end()) return true;
-        if (!it->is_array()) return fail(std::string("timeline \"") + key + "\"", "must be an array");
+        if (!it->is_array())
+            return fail(std::string("timeline \"") + key + "\"", "must be an array");
         for (size_t i = 0; i < it->size(); ++i) {
-            const std::string where = std::string("timeline ") + key + "[" + std::to_string(i) + "]";
+            const std::string where =
+                std::string("timeline ") + key + "[" + std::to_string(i) + "]";
             if (!(*it)[i].is_object()) return fail(where, "must be an object");
             if (!read((*it)[i], where)) return false;
         }
@@ -146,13 +165,15 @@ private:
     bool frame(const Json& v, const char* key, const std::string& where, int& out) {
         const auto it = v.find(key);
         if (it == v.end() || !readInt(*it, 0, duration_, out))
-            return fail(where, std::string("needs \"") + key + "\", a frame 0.." + std::to_string(duration_));
+            return fail(where, std::string("needs \"") + key + "\", a frame 0.." +
+                                   std::to_string(duration_));
         return true;
     }
 
     bool optionalName(const Json& v, const char* key, const std::string& where, std::string& out) {
         const auto it = v.find(key);
-        if (it != v.end() && !readString(*it, out)) return fail(where, std::string("\"") + key + "\" must be a string");
+        if (it != v.end() && !readString(*it, out))
+            return fail(where, std::string("\"") + key + "\" must be a string");
         return true;
     }
 
@@ -176,13 +197,16 @@ private:
         if (!optionalName(v, "node", where, t.node)) return false;
         const auto property = v.find("property");
         if (property == v.end() || !lookUp(kPropertyNames, *property, t.property))
-            return fail(where, "needs \"property\": position, scale, rotation, opacity, visible or image");
+            return fail(where,
+                        "needs \"property\": position, scale, rotation, opacity, visible or image");
         for (const Track& other : out.tracks) {
             if (other.node == t.node && other.property == t.property)
-                return fail(where, "animates the same property of \"" + t.node + "\" as an earlier track");
+                return fail(where,
+                            "animates the same property of \"" + t.node + "\" as an earlier track");
         }
         const auto keys = v.find("keys");
-        if (keys == v.end() || !keys->is_array() || keys->empty()) return fail(where, "needs \"keys\", a non-empty array");
+        if (keys == v.end() || !keys->is_array() || keys->empty())
+            return fail(where, "needs \"keys\", a non-empty array");
         for (size_t i = 0; i < keys->size(); ++i) {
             if (!key((*keys)[i], where + " key " + std::to_string(i), t)) return false;
         }
@@ -202,7 +226,8 @@ private:
             return fail(where, std::string("needs \"value\", ") + expectedValue(t.property));
         if (!isTweened(t.property)) k.ease = Ease::Step;
         if (const auto ease = v.find("ease"); ease != v.end()) {
-            if (!isTweened(t.property)) return fail(where, "cannot ease a value that only switches");
+            if (!isTweened(t.property))
+                return fail(where, "cannot ease a value that only switches");
             if (!lookUp(kEaseNames, *ease, k.ease)) return fail(where, "has an unknown \"ease\"");
         }
         t.keys.push_back(std::move(k));
@@ -213,15 +238,17 @@ private:
         FrameEventDesc e;
         if (!onlyKeys(v, {"frame", "name", "node"}, where)) return false;
         if (!frame(v, "frame", where, e.frame)) return false;
-        if (!optionalName(v, "name", where, e.name) || !optionalName(v, "node", where, e.node)) return false;
+        if (!optionalName(v, "name", where, e.name) || !optionalName(v, "node", where, e.node))
+            return false;
         if (e.name.empty()) return fail(where, "needs a \"name\"");
         out.events.push_back(std::move(e));
         return true;
     }
 
     static bool sortEvents(TimelineDesc& out) {
-        std::stable_sort(out.events.begin(), out.events.end(),
-                         [](const FrameEventDesc& a, const FrameEventDesc& b) { return a.frame < b.frame; });
+        std::stable_sort(
+            out.events.begin(), out.events.end(),
+            [](const FrameEventDesc& a, const FrameEventDesc& b) { return a.frame < b.frame; });
         return true;
     }
 };

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+Button* Button::create(const std::string& normal, const std::string& pressed,
+                       const std::string& disabled) {
     return createAutoreleased(new (std::nothrow) Button(), [&](Button& b) {
         if (!b.init()) return false;
         b.loadTextures(normal, pressed, disabled);
@@ -36,7 +37,8 @@ void Button::loadTextureDisabled(const std::string& name) {
     markDirty();
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+void Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
     loadTextureNormal(normal);
     loadTexturePressed(pressed);
     loadTextureDisabled(disabled);
@@ -61,7 +63,8 @@ void Button::visit(Renderer& renderer, const Transform& parentWorld, uint8_t par
     // Zoom the whole button, children included, about its centre, in the parent's space.
     const Rect box = getBoundingBox();
     const float cx = box.getMidX(), cy = box.getMidY();
-    const Transform zoom = Transform::translation(cx, cy) * Transform{pressedScale_, 0, 0, pressedScale_, 0, 0} *
+    const Transform zoom = Transform::translation(cx, cy) *
+                           Transform{pressedScale_, 0, 0, pressedScale_, 0, 0} *
                            Transform::translation(-cx, -cy);
     Widget::visit(renderer, parentWorld * zoom, parentOpacity);
 }

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Button : public Widget {
-public:
+  public:
     ENGINE_CREATE_FUNC(Button)
     static Button* create(const std::string& normal, const std::string& pressed = "",
                           const std::string& disabled = "");
@@ -19,7 +19,8 @@ public:
     void loadTextureNormal(const std::string& name);
     void loadTexturePressed(const std::string& name);
     void loadTextureDisabled(const std::string& name);
-    void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled = "");
+    void loadTextures(const std::string& normal, const std::string& pressed,
+                      const std::string& disabled = "");
     const std::string& getNormalTexture() const { return normal_; }
     const std::string& getPressedTexture() const { return pressed_; }
     const std::string& getDisabledTexture() const { return disabled_; }
@@ -39,10 +40,10 @@ public:
     void visit(Renderer& renderer, const Transform& parentWorld, uint8_t parentOpacity) override;
     void draw(Renderer& renderer, const Transform& world, uint8_t opacity) override;
 
-protected:
+  protected:
     Button() = default;
 
-private:
+  private:
     std::string normal_, pressed_, disabled_;
     float pressedScale_ = 1.1f;
     std::string title_, titleFont_;

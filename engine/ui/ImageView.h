@@ -8,7 +8,7 @@
 namespace engine {
 
 class ImageView : public Widget {
-public:
+  public:
     ENGINE_CREATE_FUNC(ImageView)
     static ImageView* create(const std::string& image);
     bool init() override;
@@ -19,10 +19,10 @@ public:
 
     void draw(Renderer& renderer, const Transform& world, uint8_t opacity) override;
 
-protected:
+  protected:
     ImageView() = default;
 
-private:
+  private:
     std::string image_;
 };
 

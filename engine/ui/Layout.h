@@ -9,7 +9,7 @@
 namespace engine {
 
 class Layout : public Widget {
-public:
+  public:
     ENGINE_CREATE_FUNC(Layout)
 
     void setBackgroundImage(const std::string& image);
@@ -17,10 +17,10 @@ public:
 
     void draw(Renderer& renderer, const Transform& world, uint8_t opacity) override;
 
-protected:
+  protected:
     Layout() = default;
 
-private:
+  private:
     std::string image_;
 };
 

@@ -42,14 +42,18 @@ float ListView::itemsHeight() const {
     return total;
 }
 
-float ListView::getMaxScrollOffset() const { return std::max(0.0f, itemsHeight() - getContentSize().height); }
+float ListView::getMaxScrollOffset() const {
+    return std::max(0.0f, itemsHeight() - getContentSize().height);
+}
 
 void ListView::setScrollOffset(float offset) {
     offset_ = offset;
     doLayout();
 }
 
-void ListView::dragBy(Vec2 delta) { setScrollOffset(offset_ + delta.y); }
+void ListView::dragBy(Vec2 delta) {
+    setScrollOffset(offset_ + delta.y);
+}
 
 void ListView::doLayout() {
     offset_ = std::clamp(offset_, 0.0f, getMaxScrollOffset());

@@ -10,7 +10,7 @@
 namespace engine {
 
 class ListView : public ScrollingWidget {
-public:
+  public:
     ENGINE_CREATE_FUNC(ListView)
 
     void pushBackCustomItem(Node* item);
@@ -36,11 +36,11 @@ public:
     // Places the items again; needed only after an item changed its own size.
     void doLayout();
 
-protected:
+  protected:
     ListView() = default;
     void dragBy(Vec2 delta) override;
 
-private:
+  private:
     float itemsHeight() const;
 
     float margin_ = 0;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class LoadingBar : public Widget {
-public:
+  public:
     enum class Direction { LEFT, RIGHT };
 
     ENGINE_CREATE_FUNC(LoadingBar)
@@ -25,10 +25,10 @@ public:
 
     void draw(Renderer& renderer, const Transform& world, uint8_t opacity) override;
 
-protected:
+  protected:
     LoadingBar() = default;
 
-private:
+  private:
     std::string image_;
     float percent_ = 100;
     Direction direction_ = Direction::LEFT;

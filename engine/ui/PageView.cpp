@@ -25,7 +25,8 @@ size_t PageView::clampIndex(size_t index) const {
 }
 
 float PageView::maxOffset() const {
-    return getPageCount() == 0 ? 0 : static_cast<float>(getPageCount() - 1) * getContentSize().width;
+    return getPageCount() == 0 ? 0
+                               : static_cast<float>(getPageCount() - 1) * getContentSize().width;
 }
 
 void PageView::setContentSize(const Size& size) {
@@ -88,9 +89,13 @@ void PageView::setOffset(float offset) {
     layoutPages();
 }
 
-void PageView::dragStarted() { stopScroll(); }
+void PageView::dragStarted() {
+    stopScroll();
+}
 
-void PageView::dragBy(Vec2 delta) { setOffset(offset_ - delta.x); }
+void PageView::dragBy(Vec2 delta) {
+    setOffset(offset_ - delta.x);
+}
 
 void PageView::dragEnded(Vec2 total) {
     const float turn = getContentSize().width / 6;

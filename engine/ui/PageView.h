@@ -10,7 +10,7 @@
 namespace engine {
 
 class PageView : public ScrollingWidget {
-public:
+  public:
     enum class EventType : int { TURNING = 0 };
     using EventCallback = std::function<void(Ref* sender, EventType type)>;
 
@@ -37,13 +37,13 @@ public:
 
     static constexpr float kScrollSeconds = 0.3f;
 
-protected:
+  protected:
     PageView() = default;
     void dragBy(Vec2 delta) override;
     void dragEnded(Vec2 total) override;
     void dragStarted() override;
 
-private:
+  private:
     size_t clampIndex(size_t index) const;
     float maxOffset() const;
     void setOffset(float offset);

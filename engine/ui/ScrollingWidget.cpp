@@ -12,9 +12,13 @@ bool ScrollingWidget::init() {
     return true;
 }
 
-bool ScrollingWidget::onDescendantTouch(TouchPhase phase, Vec2 worldPoint) { return follow(phase, worldPoint); }
+bool ScrollingWidget::onDescendantTouch(TouchPhase phase, Vec2 worldPoint) {
+    return follow(phase, worldPoint);
+}
 
-void ScrollingWidget::onTouch(TouchPhase phase, Vec2 worldPoint) { follow(phase, worldPoint); }
+void ScrollingWidget::onTouch(TouchPhase phase, Vec2 worldPoint) {
+    follow(phase, worldPoint);
+}
 
 bool ScrollingWidget::follow(TouchPhase phase, Vec2 worldPoint) {
     const Vec2 p = convertToNodeSpace(worldPoint);

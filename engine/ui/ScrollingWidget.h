@@ -8,14 +8,14 @@
 namespace engine {
 
 class ScrollingWidget : public Widget {
-public:
+  public:
     bool init() override;
     bool isDragging() const { return dragging_; }
 
     // How far a finger moves before a press becomes a drag, in design points.
     static constexpr float kDragThreshold = 10;
 
-protected:
+  protected:
     ScrollingWidget() = default;
 
     // `delta` is in this widget's own space.
@@ -28,7 +28,7 @@ protected:
     bool onDescendantTouch(TouchPhase phase, Vec2 worldPoint) override;
     void onTouch(TouchPhase phase, Vec2 worldPoint) override;
 
-private:
+  private:
     bool follow(TouchPhase phase, Vec2 worldPoint);
 
     bool tracking_ = false;

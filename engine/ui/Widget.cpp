@@ -18,8 +18,12 @@ bool Widget::init() {
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* touch, Event*) { return touchBegan(touch); };
     listener_->onTouchMoved = [this](Touch* touch, Event*) { touchMoved(touch); };
-    listener_->onTouchEnded = [this](Touch* touch, Event*) { touchFinished(touch, TouchPhase::Ended); };
-    listener_->onTouchCancelled = [this](Touch* touch, Event*) { touchFinished(touch, TouchPhase::Cancelled); };
+    listener_->onTouchEnded = [this](Touch* touch, Event*) {
+        touchFinished(touch, TouchPhase::Ended);
+    };
+    listener_->onTouchCancelled = [this](Touch* touch, Event*) {
+        touchFinished(touch, TouchPhase::Cancelled);
+    };
     return true;
 }
 
@@ -61,8 +65,8 @@ void Widget::fitImage(const std::string& name) {
     if (const auto size = ImageInfo::getInstance().sizeOf(name)) Node::setContentSize(*size);
 }
 
-void Widget::drawImage(Renderer& renderer, const std::string& name, const Transform& world, uint8_t opacity,
-                       Color3B color) const {
+void Widget::drawImage(Renderer& renderer, const std::string& name, const Transform& world,
+                       uint8_t opacity, Color3B color) const {
     if (name.empty() || !ImageInfo::getInstance().sizeOf(name)) return;
     TextureDraw texture;
     texture.name = name;
@@ -75,19 +79,22 @@ void Widget::drawImage(Renderer& renderer, const std::string& name, const Transf
 Color3B Widget::shownColor() const {
     if (bright_) return getColor();
     const Color3B c = getColor();
-    return {static_cast<uint8_t>(c.r / 2), static_cast<uint8_t>(c.g / 2), static_cast<uint8_t>(c.b / 2)};
+    return {static_cast<uint8_t>(c.r / 2), static_cast<uint8_t>(c.g / 2),
+            static_cast<uint8_t>(c.b / 2)};
 }
 
 bool Widget::hitTest(Vec2 worldPoint) const {
     const Transform world = getNodeToWorldTransform();
     if (world.a * world.d - world.b * world.c == 0) return false;
     const Size size = getContentSize();
-    if (!Rect(0, 0, size.width, size.height).containsPoint(world.inverse().apply(worldPoint))) return false;
+    if (!Rect(0, 0, size.width, size.height).containsPoint(world.inverse().apply(worldPoint)))
+        return false;
     for (const Node* p = getParent(); p; p = p->getParent()) {
         const auto* w = dynamic_cast<const Widget*>(p);
         if (!w || !w->isClippingEnabled()) continue;
         const Size clip = w->getContentSize();
-        if (!Rect(0, 0, clip.width, clip.height).containsPoint(w->convertToNodeSpace(worldPoint))) return false;
+        if (!Rect(0, 0, clip.width, clip.height).containsPoint(w->convertToNodeSpace(worldPoint)))
+            return false;
     }
     return true;
 }
@@ -138,7 +145,8 @@ bool Widget::offerToAncestors(TouchPhase phase, Vec2 worldPoint) {
         if (auto* w = dynamic_cast<Widget*>(p)) ancestors.emplace_back(w);
     }
     bool taken = false;
-    for (const RefPtr<Widget>& w : ancestors) taken = w->onDescendantTouch(phase, worldPoint) || taken;
+    for (const RefPtr<Widget>& w : ancestors)
+        taken = w->onDescendantTouch(phase, worldPoint) || taken;
     return taken;
 }
 

@@ -17,7 +17,7 @@ class Event;
 class Touch;
 
 class Widget : public Node {
-public:
+  public:
     enum class TouchEventType : int { BEGAN = 0, MOVED = 1, ENDED = 2, CANCELLED = 3 };
     using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
 
@@ -54,7 +54,7 @@ public:
     void visit(Renderer& renderer, const Transform& parentWorld, uint8_t parentOpacity) override;
     void draw(Renderer& renderer, const Transform& world, uint8_t opacity) override;
 
-protected:
+  protected:
     Widget() = default;
 
     enum class TouchPhase { Began, Moved, Ended, Cancelled };
@@ -77,10 +77,10 @@ protected:
     // Takes the image's size unless a size was set; a missing image leaves the size alone.
     void fitImage(const std::string& name);
     // Draws the image over the content size, if it exists.
-    void drawImage(Renderer& renderer, const std::string& name, const Transform& world, uint8_t opacity,
-                   Color3B color) const;
+    void drawImage(Renderer& renderer, const std::string& name, const Transform& world,
+                   uint8_t opacity, Color3B color) const;
 
-private:
+  private:
     bool touchBegan(Touch* touch);
     void touchMoved(Touch* touch);
     void touchFinished(Touch* touch, TouchPhase phase);

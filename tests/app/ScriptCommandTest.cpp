@@ -46,10 +46,27 @@ TEST(ScriptParse, BlankAndCommentLinesAreNoCommand) {
 }
 
 TEST(ScriptParse, MalformedLinesNameTheLine) {
-    for (const char* line :
-         {"jump 3", "frames", "frames -1", "frames 2.5", "frames ten", "wait -1", "tap 1",
-          "tap 1 2 3", "drag 1 2 3", "drag 1 2 3 4 0", "press", "press a b", "key", "key 6.5",
-          "dump now", "text", "text   ", "screenshot", "screenshot out.jpg", "tap nan 3", "tap 1e999 3"}) {
+    for (const char* line : {"jump 3",
+                             "frames",
+                             "frames -1",
+                             "frames 2.5",
+                             "frames ten",
+                             "wait -1",
+                             "tap 1",
+                             "tap 1 2 3",
+                             "drag 1 2 3",
+                             "drag 1 2 3 4 0",
+                             "press",
+                             "press a b",
+                             "key",
+                             "key 6.5",
+                             "dump now",
+                             "text",
+                             "text   ",
+                             "screenshot",
+                             "screenshot out.jpg",
+                             "tap nan 3",
+                             "tap 1e999 3"}) {
         const ScriptParse parsed = parseScriptLine(line, 7);
         EXPECT_FALSE(parsed.command) << line;
         EXPECT_EQ(parsed.error.rfind("line 7: ", 0), 0u) << line << " -> " << parsed.error;

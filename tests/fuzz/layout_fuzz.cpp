@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     engine::Node* root = builder.build(result.layout->root, error);
     if (root && result.layout->timeline) {
-        auto desc = std::make_shared<const engine::TimelineDesc>(std::move(*result.layout->timeline));
+        auto desc =
+            std::make_shared<const engine::TimelineDesc>(std::move(*result.layout->timeline));
         engine::ActionTimeline* timeline = engine::ActionTimeline::create(desc, "fuzz.csb");
         root->runAction(timeline);
         timeline->setFrameEventCallFunc([](engine::Frame* frame) { (void)frame->getNode(); });

@@ -23,6 +23,7 @@ TEST(ToolsRandom, SeededSequenceIsIntegerScaledGenerator) {
     for (long& v : expected) v = lrand48();
     srand48(12345);
     for (long v : expected) {
-        EXPECT_EQ(Tools::getRandomInt(52), static_cast<int>((static_cast<long long>(v) * 52) >> 31));
+        EXPECT_EQ(Tools::getRandomInt(52),
+                  static_cast<int>((static_cast<long long>(v) * 52) >> 31));
     }
 }

@@ -14,7 +14,7 @@ namespace {
 using engine::Director;
 
 class IdleQueryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Director::getInstance()->reset();
         scene = engine::Scene::create();

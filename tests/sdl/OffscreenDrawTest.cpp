@@ -27,61 +27,77 @@ struct PlacementCase {
 
 TEST_F(OffscreenTest, SpriteLandsWhereAnchorScaleTurnAndFlipPutIt) {
     const PlacementCase cases[] = {
-        {"centred by default: 100 x 50 around (200, 300)", "res/red.png",
+        {"centred by default: 100 x 50 around (200, 300)",
+         "res/red.png",
          [](Sprite& s) { s.setPosition(200, 300); },
-         {{{151, 276}, kRed}, {{249, 324}, kRed}, {{149, 300}, kBlack}, {{251, 300}, kBlack},
-          {{200, 274}, kBlack}, {{200, 326}, kBlack}}},
-        {"anchor at the corner puts the corner on the position", "res/red.png",
+         {{{151, 276}, kRed},
+          {{249, 324}, kRed},
+          {{149, 300}, kBlack},
+          {{251, 300}, kBlack},
+          {{200, 274}, kBlack},
+          {{200, 326}, kBlack}}},
+        {"anchor at the corner puts the corner on the position",
+         "res/red.png",
          [](Sprite& s) {
              s.setAnchorPoint({0, 0});
              s.setPosition(10, 20);
          },
          {{{11, 21}, kRed}, {{109, 69}, kRed}, {{9, 21}, kBlack}, {{11, 71}, kBlack}}},
-        {"scale grows about the anchor", "res/red.png",
+        {"scale grows about the anchor",
+         "res/red.png",
          [](Sprite& s) {
              s.setPosition(360, 640);
              s.setScale(2);
          },
          {{{261, 591}, kRed}, {{459, 689}, kRed}, {{257, 640}, kBlack}, {{360, 692}, kBlack}}},
-        {"a quarter turn stands the bar up", "res/red.png",
+        {"a quarter turn stands the bar up",
+         "res/red.png",
          [](Sprite& s) {
              s.setPosition(360, 640);
              s.setRotation(90);
          },
          {{{360, 685}, kRed}, {{380, 640}, kRed}, {{395, 640}, kBlack}, {{360, 695}, kBlack}}},
-        {"unflipped: red left, blue right", "res/halves.png", [](Sprite& s) { s.setPosition(100, 100); },
+        {"unflipped: red left, blue right",
+         "res/halves.png",
+         [](Sprite& s) { s.setPosition(100, 100); },
          {{{85, 100}, kRed}, {{115, 100}, kBlue}}},
-        {"flippedX mirrors", "res/halves.png",
+        {"flippedX mirrors",
+         "res/halves.png",
          [](Sprite& s) {
              s.setPosition(100, 100);
              s.setFlippedX(true);
          },
          {{{85, 100}, kBlue}, {{115, 100}, kRed}}},
-        {"negative x scale mirrors", "res/halves.png",
+        {"negative x scale mirrors",
+         "res/halves.png",
          [](Sprite& s) {
              s.setPosition(100, 100);
              s.setScaleX(-1);
          },
          {{{85, 100}, kBlue}, {{115, 100}, kRed}}},
-        {"the back of an orbit turn mirrors", "res/halves.png",
+        {"the back of an orbit turn mirrors",
+         "res/halves.png",
          [](Sprite& s) {
              s.setPosition(100, 100);
              s.setViewScaleX(-1);
          },
          {{{85, 100}, kBlue}, {{115, 100}, kRed}}},
-        {"half way through an orbit turn is half as wide", "res/halves.png",
+        {"half way through an orbit turn is half as wide",
+         "res/halves.png",
          [](Sprite& s) {
              s.setPosition(100, 100);
              s.setViewScaleX(0.5f);
          },
          {{{85, 100}, kBlack}, {{95, 100}, kRed}, {{105, 100}, kBlue}, {{115, 100}, kBlack}}},
-        {"a quarter turn brings the left end to the top", "res/halves.png",
+        {"a quarter turn brings the left end to the top",
+         "res/halves.png",
          [](Sprite& s) {
              s.setPosition(100, 100);
              s.setRotation(90);
          },
          {{{100, 112}, kRed}, {{100, 88}, kBlue}}},
-        {"a mirrored quarter turn brings the right end to the top", "res/halves.png",
+        {"a mirrored quarter turn brings the right end to the top",
+         "res/halves.png",
          [](Sprite& s) {
              s.setPosition(100, 100);
              s.setRotation(90);
@@ -98,7 +114,8 @@ TEST_F(OffscreenTest, SpriteLandsWhereAnchorScaleTurnAndFlipPutIt) {
         draw();
         for (const Probe& p : c.probes) {
             const Color4B got = at(p.point.x, p.point.y);
-            EXPECT_TRUE(near(got, p.color)) << "at " << p.point.x << "," << p.point.y << " got " << describe(got);
+            EXPECT_TRUE(near(got, p.color))
+                << "at " << p.point.x << "," << p.point.y << " got " << describe(got);
         }
     }
 }
@@ -203,7 +220,9 @@ TEST_F(OffscreenTest, LaterAndHigherZChildrenDrawOnTop) {
 
 TEST_F(OffscreenTest, ScreenshotIsADesignSizedPng) {
     tree->addChild(LayerColor::create({0, 0, 255, 255}, 100, 100));
-    const std::string path = (std::filesystem::temp_directory_path() / ("sdl_draw_test_shot_" + std::to_string(::getpid()) + ".png")).string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("sdl_draw_test_shot_" + std::to_string(::getpid()) + ".png"))
+                                 .string();
     ASSERT_TRUE(renderToPng(*tree, path));
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_TRUE(shot);
@@ -216,7 +235,7 @@ TEST_F(OffscreenTest, ScreenshotIsADesignSizedPng) {
 
 // A surface of another shape than the design: each axis stretched on its own, no borders.
 class StretchedOffscreenTest : public OffscreenTest {
-protected:
+  protected:
     int width() const override { return 720; }
     int height() const override { return 640; }
 };
@@ -226,7 +245,9 @@ TEST_F(StretchedOffscreenTest, ExactFitStretchesEachAxisWithoutBorders) {
     tree->addChild(LayerColor::create({0, 0, 255, 255}, 720, 160));
     draw();
     SDL_Surface* s = target->surface();
-    auto pixel = [&](int x, int y) { return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x]; };
+    auto pixel = [&](int x, int y) {
+        return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    };
     EXPECT_EQ(pixel(1, 639), 0xff0000ffu);
     EXPECT_EQ(pixel(718, 639), 0xff0000ffu);
     EXPECT_EQ(pixel(718, 561), 0xff0000ffu);  // 160 design points are 80 pixels here

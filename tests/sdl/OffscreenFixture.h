@@ -25,10 +25,11 @@ inline constexpr Color3B kBlue{0, 0, 255};
 inline constexpr Color3B kBlack{0, 0, 0};
 
 class OffscreenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Director::getInstance()->reset();
-        root_ = std::filesystem::temp_directory_path() / ("sdl_draw_test_" + std::to_string(::getpid()));
+        root_ = std::filesystem::temp_directory_path() /
+                ("sdl_draw_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root_ / "res");
         FileUtils::getInstance().setResourceRoot(root_.string());
         ImageInfo::getInstance().clear();
@@ -68,7 +69,7 @@ protected:
     std::unique_ptr<OffscreenTarget> target;
     RefPtr<Node> tree;
 
-private:
+  private:
     void writeImage(const std::string& name, int w, int h, Uint32 left, Uint32 right) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Rect half{0, 0, w / 2, h};

@@ -10,7 +10,7 @@ namespace {
 constexpr Color4B kFill{0, 0, 255, 255};
 
 class RendererCallsTest : public OffscreenTest {
-protected:
+  protected:
     void fillAll() { painter().fillRect({720, 1280}, kFill, Transform::identity()); }
     SdlRenderer& painter() { return target->painter(); }
 };
@@ -27,13 +27,21 @@ TEST_F(RendererCallsTest, ClipsLimitDrawingAndNestedClipsIntersect) {
         std::vector<Probe> probes;
     };
     const Case cases[] = {
-        {"one clip", {{100, 100, 50, 50}}, 0,
+        {"one clip",
+         {{100, 100, 50, 50}},
+         0,
          {{{101, 101}, true}, {{149, 149}, true}, {{99, 120}, false}, {{120, 151}, false}}},
-        {"nested clips keep the overlap", {{100, 100, 50, 50}, {130, 130, 100, 100}}, 0,
+        {"nested clips keep the overlap",
+         {{100, 100, 50, 50}, {130, 130, 100, 100}},
+         0,
          {{{140, 140}, true}, {{110, 110}, false}, {{160, 160}, false}}},
-        {"disjoint nested clips draw nothing", {{100, 100, 50, 50}, {300, 300, 50, 50}}, 0,
+        {"disjoint nested clips draw nothing",
+         {{100, 100, 50, 50}, {300, 300, 50, 50}},
+         0,
          {{{120, 120}, false}, {{320, 320}, false}}},
-        {"popping the inner clip restores the outer", {{100, 100, 50, 50}, {300, 300, 50, 50}}, 1,
+        {"popping the inner clip restores the outer",
+         {{100, 100, 50, 50}, {300, 300, 50, 50}},
+         1,
          {{{120, 120}, true}, {{320, 320}, false}}},
         {"popping every clip draws everywhere", {{100, 100, 50, 50}}, 1, {{{500, 900}, true}}},
     };
@@ -45,7 +53,8 @@ TEST_F(RendererCallsTest, ClipsLimitDrawingAndNestedClipsIntersect) {
         fillAll();
         painter().endFrame();
         for (const Probe& p : c.probes) {
-            EXPECT_EQ(near(at(p.point.x, p.point.y), {0, 0, 255}), p.filled) << "at " << p.point.x << "," << p.point.y;
+            EXPECT_EQ(near(at(p.point.x, p.point.y), {0, 0, 255}), p.filled)
+                << "at " << p.point.x << "," << p.point.y;
         }
     }
 }
@@ -78,7 +87,8 @@ TEST_F(RendererCallsTest, TextIsDrawnTintedInsideItsBox) {
     for (int y = 150; y < 350; ++y) {
         for (int x = 50; x < 550; ++x) {
             const Color4B c = at(static_cast<float>(x), static_cast<float>(y));
-            if (c.r > 128) (x >= 100 && x < 500 && y >= 200 && y < 300 ? lit.inside : lit.outside)++;
+            if (c.r > 128)
+                (x >= 100 && x < 500 && y >= 200 && y < 300 ? lit.inside : lit.outside)++;
             anyGreen = anyGreen || c.g > 0;
         }
     }

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // A software renderer on a small surface and a resource root holding test images.
 class ResourceCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(0), 0);
         target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);

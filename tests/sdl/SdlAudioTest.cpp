@@ -20,7 +20,7 @@ using engine::sdl::SdlAudio;
 
 // Short tones written by sox into a resource root of their own, once for the suite.
 class SdlAudioTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         root() = fs::temp_directory_path() / ("sdl_audio_test_" + std::to_string(::getpid()));
         fs::create_directories(root() / "sound");

@@ -24,11 +24,12 @@ using engine::Vec2;
 using engine::sdl::WindowHost;
 
 class WindowHostTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         Director::getInstance()->reset();
-        shots = std::filesystem::temp_directory_path() / ("sdl_window_test_" + std::to_string(::getpid()));
+        shots = std::filesystem::temp_directory_path() /
+                ("sdl_window_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(shots);
         engine::sdl::WindowConfig config;
         config.title = "window test";
@@ -53,16 +54,28 @@ protected:
             seen.push_back("began " + where(t->getLocation()));
             return true;
         };
-        touches->onTouchMoved = [this](engine::Touch* t, engine::Event*) { seen.push_back("moved " + where(t->getLocation())); };
-        touches->onTouchEnded = [this](engine::Touch* t, engine::Event*) { seen.push_back("ended " + where(t->getLocation())); };
+        touches->onTouchMoved = [this](engine::Touch* t, engine::Event*) {
+            seen.push_back("moved " + where(t->getLocation()));
+        };
+        touches->onTouchEnded = [this](engine::Touch* t, engine::Event*) {
+            seen.push_back("ended " + where(t->getLocation()));
+        };
         events().addEventListenerWithSceneGraphPriority(touches, scene);
         auto* keys = engine::EventListenerKeyboard::create();
-        keys->onKeyPressed = [this](int code, engine::Event*) { seen.push_back("pressed " + std::to_string(code)); };
-        keys->onKeyReleased = [this](int code, engine::Event*) { seen.push_back("released " + std::to_string(code)); };
+        keys->onKeyPressed = [this](int code, engine::Event*) {
+            seen.push_back("pressed " + std::to_string(code));
+        };
+        keys->onKeyReleased = [this](int code, engine::Event*) {
+            seen.push_back("released " + std::to_string(code));
+        };
         events().addEventListenerWithSceneGraphPriority(keys, scene);
     }
-    static engine::EventDispatcher& events() { return Director::getInstance()->getEventDispatcher(); }
-    static std::string where(Vec2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
+    static engine::EventDispatcher& events() {
+        return Director::getInstance()->getEventDispatcher();
+    }
+    static std::string where(Vec2 p) {
+        return std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
+    }
 
     void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
         SDL_Event e{};
@@ -98,7 +111,7 @@ protected:
 };
 
 TEST_F(WindowHostTest, LeftButtonIsTheSingleTouchInDesignPoints) {
-    mouse(SDL_MOUSEMOTION, 10, 10);                     // hovering is no touch
+    mouse(SDL_MOUSEMOTION, 10, 10);                        // hovering is no touch
     mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_RIGHT);  // nor is another button
     mouse(SDL_MOUSEBUTTONDOWN, 0, 0);
     mouse(SDL_MOUSEBUTTONDOWN, 5, 5);  // a second press while held starts nothing
@@ -163,7 +176,8 @@ TEST_F(WindowHostTest, FramesAreDrawnOnlyWhenSomethingChanged) {
 TEST_F(WindowHostTest, F12WritesAPictureIntoTheGivenFolder) {
     key(SDL_KEYDOWN, SDLK_F12);
     std::vector<std::filesystem::path> written;
-    for (const auto& entry : std::filesystem::directory_iterator(shots)) written.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+        written.push_back(entry.path());
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].extension(), ".png");
 }

@@ -11,7 +11,7 @@
 namespace engine {
 
 class NullAudio : public AudioEngine {
-public:
+  public:
     void preloadEffect(const std::string& path) override { preloaded.insert(path); }
     unsigned playEffect(const std::string& path, bool loop, float pitch, float pan,
                         float gain) override;
@@ -36,7 +36,7 @@ public:
     int musicStarts = 0;
     bool ended = false;
 
-private:
+  private:
     unsigned nextId_ = 1;
 };
 

@@ -14,7 +14,8 @@ namespace {
 
 // Frames 0..20: "animation0" is 0..10, "animation1" 11..20. The sprite turns 10 degrees a frame
 // and changes image every five frames; events at 3 (two, in file order) and 15.
-constexpr const char* kFile = R"({"root": {"type": "Node", "name": "Scene", "children": [{"type": "Sprite", "name": "Sprite_a"}]},
+constexpr const char* kFile =
+    R"({"root": {"type": "Node", "name": "Scene", "children": [{"type": "Sprite", "name": "Sprite_a"}]},
   "timeline": {"duration": 20,
     "animations": [{"name": "animation0", "start": 0, "end": 10}, {"name": "animation1", "start": 11, "end": 20}],
     "tracks": [
@@ -24,10 +25,11 @@ constexpr const char* kFile = R"({"root": {"type": "Node", "name": "Scene", "chi
     "events": [{"frame": 15, "name": "late"}, {"frame": 3, "name": "first", "node": "Sprite_a"}, {"frame": 3, "name": "second"}]}})";
 
 class Timeline : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
-        for (const char* image : {"s0.png", "s1.png", "s2.png", "s3.png"}) write(image, pngOfSize(10, 10));
+        for (const char* image : {"s0.png", "s1.png", "s2.png", "s3.png"})
+            write(image, pngOfSize(10, 10));
         write("Scene.csb", kFile);
         node = CSLoader::createNode("Scene.csb");
         ASSERT_NE(node, nullptr);
@@ -118,7 +120,8 @@ TEST_F(Timeline, FrameEventsArriveInFrameThenFileOrderEvenWhenOneStepCoversThemA
         });
         timeline->gotoFrameAndPlay(0, false);
         for (int i = 0; i < 30 && timeline->isPlaying(); ++i) director()->mainLoop(step);
-        EXPECT_EQ(seen, (std::vector<std::string>{"first@3:Sprite_a", "second@3:Scene", "late@15:Scene"}));
+        EXPECT_EQ(seen, (std::vector<std::string>{"first@3:Sprite_a", "second@3:Scene",
+                                                  "late@15:Scene"}));
     }
 }
 

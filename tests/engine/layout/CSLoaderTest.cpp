@@ -20,7 +20,9 @@ class Loader : public UiTest {};
 
 TEST_F(Loader, GoodFileBuildsItsWidgetsWithEmbeddedLayoutAndItsTimeline) {
     write("ui/play.png", pngOfSize(200, 80));
-    write("Node_eff.csb", R"({"root": {"type": "Node", "size": [50, 60], "children": [{"type": "Sprite", "name": "Sprite_glow"}]},
+    write(
+        "Node_eff.csb",
+        R"({"root": {"type": "Node", "size": [50, 60], "children": [{"type": "Sprite", "name": "Sprite_glow"}]},
                               "timeline": {"duration": 10, "tracks": [{"node": "Sprite_glow", "property": "opacity",
                                            "keys": [{"frame": 0, "value": 0}, {"frame": 10, "value": 255}]}]}})");
     write("Scene6_main.csb", R"({"root": {"type": "Node", "name": "Scene", "children": [
@@ -93,15 +95,17 @@ std::map<std::string, std::string> doublingFiles(int levels) {
             R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": ")" + next +
             R"("}, {"type": "ProjectNode", "file": ")" + next + R"("}]}})";
     }
-    files["L" + std::to_string(levels) + ".csb"] = R"({"root": {"type": "Node", "children": [{"type": "Node"}]}})";
+    files["L" + std::to_string(levels) + ".csb"] =
+        R"({"root": {"type": "Node", "children": [{"type": "Node"}]}})";
     return files;
 }
 
 std::map<std::string, std::string> chainFiles(int length) {
     std::map<std::string, std::string> files;
     for (int i = 0; i < length; ++i)
-        files["C" + std::to_string(i) + ".csb"] = R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": "C)" +
-                                                  std::to_string(i + 1) + R"(.csb"}]}})";
+        files["C" + std::to_string(i) + ".csb"] =
+            R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": "C)" +
+            std::to_string(i + 1) + R"(.csb"}]}})";
     files["C" + std::to_string(length) + ".csb"] = R"({"root": {"type": "Node"}})";
     return files;
 }
@@ -120,27 +124,57 @@ TEST_P(LoaderRefuses, WithNullAndOneLineNamingFileAndFault) {
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, LoaderRefuses,
     testing::Values(
-        BadLoad{"MissingFile", {}, "Scene_none.csb", "layout \"Scene_none.csb\": not found in the search paths"},
-        BadLoad{"ClimbsOutOfTheSearchPaths", {}, "../secret.csb", "layout \"../secret.csb\": refused"},
+        BadLoad{"MissingFile",
+                {},
+                "Scene_none.csb",
+                "layout \"Scene_none.csb\": not found in the search paths"},
+        BadLoad{
+            "ClimbsOutOfTheSearchPaths", {}, "../secret.csb", "layout \"../secret.csb\": refused"},
         BadLoad{"AbsoluteName", {}, "/etc/passwd", "layout \"/etc/passwd\": refused"},
-        BadLoad{"BadJson", {{"bad.csb", "{\"root\": "}}, "bad.csb", "layout \"bad.csb\": not valid JSON"},
-        BadLoad{"UnknownNodeType", {{"t.csb", R"({"root": {"type": "Node", "children": [{"type": "Gizmo", "name": "g"}]}})"}},
-                "t.csb", "layout \"t.csb\": node \"root/g\" has unknown type \"Gizmo\""},
-        BadLoad{"WrongPropertyType", {{"p.csb", R"({"root": {"type": "Sprite", "name": "s", "visible": "yes"}})"}},
-                "p.csb", "layout \"p.csb\": node \"s\" property \"visible\" must be true or false"},
-        BadLoad{"EmbedsItself", {{"self.csb", R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": "self.csb"}]}})"}},
-                "self.csb", "layout \"self.csb\": embeds \"self.csb\", which embeds it back"},
-        BadLoad{"EmbedsItselfThroughAnother",
-                {{"a.csb", R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": "b.csb"}]}})"},
-                 {"b.csb", R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": "a.csb"}]}})"}},
-                "a.csb", "layout \"b.csb\": embeds \"a.csb\", which embeds it back"},
-        BadLoad{"EmbeddedFileMissing", {{"a.csb", R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": "gone.csb"}]}})"}},
-                "a.csb", "layout \"gone.csb\": not found in the search paths (embedded by \"a.csb\")"},
-        BadLoad{"EmbeddedFileBroken", {{"a.csb", R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": "b.csb"}]}})"},
-                                       {"b.csb", R"({"root": {"type": "Node", "opacity": -1}})"}},
-                "a.csb", "layout \"b.csb\": node \"root\" property \"opacity\""},
-        BadLoad{"EmbeddingDoublesPastTheNodeLimit", doublingFiles(14), "L0.csb", "nodes with the layouts it embeds"},
-        BadLoad{"EmbeddingChainTooDeep", chainFiles(CSLoader::kMaxEmbedDepth + 2), "C0.csb", "deeper than 16 files"}),
+        BadLoad{"BadJson",
+                {{"bad.csb", "{\"root\": "}},
+                "bad.csb",
+                "layout \"bad.csb\": not valid JSON"},
+        BadLoad{"UnknownNodeType",
+                {{"t.csb",
+                  R"({"root": {"type": "Node", "children": [{"type": "Gizmo", "name": "g"}]}})"}},
+                "t.csb",
+                "layout \"t.csb\": node \"root/g\" has unknown type \"Gizmo\""},
+        BadLoad{"WrongPropertyType",
+                {{"p.csb", R"({"root": {"type": "Sprite", "name": "s", "visible": "yes"}})"}},
+                "p.csb",
+                "layout \"p.csb\": node \"s\" property \"visible\" must be true or false"},
+        BadLoad{
+            "EmbedsItself",
+            {{"self.csb",
+              R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": "self.csb"}]}})"}},
+            "self.csb",
+            "layout \"self.csb\": embeds \"self.csb\", which embeds it back"},
+        BadLoad{
+            "EmbedsItselfThroughAnother",
+            {{"a.csb",
+              R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": "b.csb"}]}})"},
+             {"b.csb",
+              R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": "a.csb"}]}})"}},
+            "a.csb",
+            "layout \"b.csb\": embeds \"a.csb\", which embeds it back"},
+        BadLoad{
+            "EmbeddedFileMissing",
+            {{"a.csb",
+              R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": "gone.csb"}]}})"}},
+            "a.csb",
+            "layout \"gone.csb\": not found in the search paths (embedded by \"a.csb\")"},
+        BadLoad{
+            "EmbeddedFileBroken",
+            {{"a.csb",
+              R"({"root": {"type": "Node", "children": [{"type": "ProjectNode", "file": "b.csb"}]}})"},
+             {"b.csb", R"({"root": {"type": "Node", "opacity": -1}})"}},
+            "a.csb",
+            "layout \"b.csb\": node \"root\" property \"opacity\""},
+        BadLoad{"EmbeddingDoublesPastTheNodeLimit", doublingFiles(14), "L0.csb",
+                "nodes with the layouts it embeds"},
+        BadLoad{"EmbeddingChainTooDeep", chainFiles(CSLoader::kMaxEmbedDepth + 2), "C0.csb",
+                "deeper than 16 files"}),
     [](const testing::TestParamInfo<BadLoad>& info) { return std::string(info.param.name); });
 
 TEST_F(Loader, TimelineOfAMissingFileIsNullWithOneLine) {

@@ -57,13 +57,14 @@ TEST(LayoutParser, GoodFileKeepsEveryPropertyOfItsNodes) {
 }
 
 TEST(LayoutParser, TimelineKeepsTracksAnimationsAndEventsInFrameOrder) {
-    const auto result = parseLayout(R"({"root": {"type": "Node", "children": [{"type": "Sprite", "name": "a"}]},
+    const auto result =
+        parseLayout(R"({"root": {"type": "Node", "children": [{"type": "Sprite", "name": "a"}]},
       "timeline": {"duration": 30,
         "animations": [{"name": "animation0", "start": 0, "end": 10}, {"name": "animation1", "start": 11, "end": 30}],
         "tracks": [{"node": "a", "property": "scale", "keys": [{"frame": 0, "value": 1}, {"frame": 10, "value": [2, 3], "ease": "sineIn"}]},
                    {"node": "a", "property": "image", "keys": [{"frame": 5, "value": "x.png"}]}],
         "events": [{"frame": 20, "name": "late"}, {"frame": 3, "name": "early", "node": "a"}, {"frame": 20, "name": "late2"}]}})",
-                                    "t.csb");
+                    "t.csb");
     ASSERT_TRUE(result.layout) << result.error;
     const TimelineDesc& t = *result.layout->timeline;
     EXPECT_EQ(t.duration, 30);
@@ -103,58 +104,106 @@ INSTANTIATE_TEST_SUITE_P(
     BadFiles, LayoutParserRefuses,
     testing::Values(
         BadCase{"Empty", "", "not valid JSON"},
-        BadCase{"NumberBeyondDouble", ROOT(R"({"type": "Node", "rotation": 77E7700})"), "not valid JSON"},
+        BadCase{"NumberBeyondDouble", ROOT(R"({"type": "Node", "rotation": 77E7700})"),
+                "not valid JSON"},
         BadCase{"CutShort", R"({"root": {"type": "Node")", "not valid JSON"},
         BadCase{"NotAnObject", "[1, 2]", "must hold a JSON object"},
         BadCase{"NoRoot", R"({"version": 1})", "no \"root\""},
-        BadCase{"WrongVersion", R"({"version": 2, "root": {"type": "Node"}})", "\"version\" must be 1"},
-        BadCase{"TopLevelTypo", R"({"rooot": {}, "root": {"type": "Node"}})", "unknown top-level key \"rooot\""},
+        BadCase{"WrongVersion", R"({"version": 2, "root": {"type": "Node"}})",
+                "\"version\" must be 1"},
+        BadCase{"TopLevelTypo", R"({"rooot": {}, "root": {"type": "Node"}})",
+                "unknown top-level key \"rooot\""},
         BadCase{"NoType", ROOT(R"({"name": "x"})"), "node \"S/x\" has no \"type\""},
-        BadCase{"UnknownType", ROOT(R"({"type": "Slider", "name": "s"})"), "node \"S/s\" has unknown type \"Slider\""},
-        BadCase{"TypeNotString", ROOT(R"({"type": 3})"), "node \"S/#0\" property \"type\" must be a string"},
+        BadCase{"UnknownType", ROOT(R"({"type": "Slider", "name": "s"})"),
+                "node \"S/s\" has unknown type \"Slider\""},
+        BadCase{"TypeNotString", ROOT(R"({"type": 3})"),
+                "node \"S/#0\" property \"type\" must be a string"},
         BadCase{"PositionIsString", ROOT(R"({"type": "Sprite", "name": "a", "position": "1,2"})"),
                 "node \"S/a\" property \"position\" must be [x, y]"},
-        BadCase{"PositionHasThreeNumbers", ROOT(R"({"type": "Sprite", "position": [1, 2, 3]})"), "\"position\" must be [x, y]"},
-        BadCase{"HugeNumberCannotOverflowFloat", ROOT(R"({"type": "Sprite", "rotation": 1e300})"), "\"rotation\" must be a number"},
-        BadCase{"OpacityOutOfRange", ROOT(R"({"type": "Sprite", "opacity": 256})"), "\"opacity\" must be an integer 0..255"},
-        BadCase{"OpacityFractional", ROOT(R"({"type": "Sprite", "opacity": 0.5})"), "\"opacity\" must be an integer 0..255"},
-        BadCase{"TagBeyondInt", ROOT(R"({"type": "Node", "tag": 18446744073709551615})"), "\"tag\" must be an integer"},
-        BadCase{"NegativeSize", ROOT(R"({"type": "Panel", "size": [-1, 5]})"), "\"size\" must be [width, height], not negative"},
-        BadCase{"NameWithSlash", ROOT(R"({"type": "Node", "name": "a/b"})"), "\"name\" must be a string without '/'"},
-        BadCase{"PropertyOfAnotherType", ROOT(R"({"type": "Sprite", "name": "a", "placeholder": "x"})"),
+        BadCase{"PositionHasThreeNumbers", ROOT(R"({"type": "Sprite", "position": [1, 2, 3]})"),
+                "\"position\" must be [x, y]"},
+        BadCase{"HugeNumberCannotOverflowFloat", ROOT(R"({"type": "Sprite", "rotation": 1e300})"),
+                "\"rotation\" must be a number"},
+        BadCase{"OpacityOutOfRange", ROOT(R"({"type": "Sprite", "opacity": 256})"),
+                "\"opacity\" must be an integer 0..255"},
+        BadCase{"OpacityFractional", ROOT(R"({"type": "Sprite", "opacity": 0.5})"),
+                "\"opacity\" must be an integer 0..255"},
+        BadCase{"TagBeyondInt", ROOT(R"({"type": "Node", "tag": 18446744073709551615})"),
+                "\"tag\" must be an integer"},
+        BadCase{"NegativeSize", ROOT(R"({"type": "Panel", "size": [-1, 5]})"),
+                "\"size\" must be [width, height], not negative"},
+        BadCase{"NameWithSlash", ROOT(R"({"type": "Node", "name": "a/b"})"),
+                "\"name\" must be a string without '/'"},
+        BadCase{"PropertyOfAnotherType",
+                ROOT(R"({"type": "Sprite", "name": "a", "placeholder": "x"})"),
                 "node \"S/a\" has unknown property \"placeholder\" for its type"},
-        BadCase{"MisspelledProperty", ROOT(R"({"type": "Node", "postion": [0, 0]})"), "unknown property \"postion\""},
-        BadCase{"AtlasWithoutCharMap", ROOT(R"({"type": "TextAtlas", "itemWidth": 2, "itemHeight": 2})"), "needs \"charMap\""},
-        BadCase{"AtlasStartCharTooLong", ROOT(R"({"type": "TextAtlas", "startChar": "01"})"), "\"startChar\" must be a string of one ASCII character"},
-        BadCase{"EmbeddedWithoutFile", ROOT(R"({"type": "ProjectNode", "name": "ProjectNode_a"})"), "node \"S/ProjectNode_a\" needs \"file\""},
-        BadCase{"EmbeddedWithOwnChildren", ROOT(R"({"type": "ProjectNode", "file": "a.csb", "children": [{"type": "Node"}]})"),
+        BadCase{"MisspelledProperty", ROOT(R"({"type": "Node", "postion": [0, 0]})"),
+                "unknown property \"postion\""},
+        BadCase{"AtlasWithoutCharMap",
+                ROOT(R"({"type": "TextAtlas", "itemWidth": 2, "itemHeight": 2})"),
+                "needs \"charMap\""},
+        BadCase{"AtlasStartCharTooLong", ROOT(R"({"type": "TextAtlas", "startChar": "01"})"),
+                "\"startChar\" must be a string of one ASCII character"},
+        BadCase{"EmbeddedWithoutFile", ROOT(R"({"type": "ProjectNode", "name": "ProjectNode_a"})"),
+                "node \"S/ProjectNode_a\" needs \"file\""},
+        BadCase{"EmbeddedWithOwnChildren",
+                ROOT(R"({"type": "ProjectNode", "file": "a.csb", "children": [{"type": "Node"}]})"),
                 "cannot have children"},
-        BadCase{"ChildrenNotArray", ROOT(R"({"type": "Node", "children": {}})"), "\"children\" must be an array"},
+        BadCase{"ChildrenNotArray", ROOT(R"({"type": "Node", "children": {}})"),
+                "\"children\" must be an array"},
         BadCase{"ChildNotObject", ROOT("3"), "node \"S/#0\" must be an object"},
         BadCase{"TimelineWithoutDuration", TIMELINE("{}"), "timeline needs \"duration\""},
-        BadCase{"TimelineTypo", TIMELINE(R"({"duration": 1, "track": []})"), "timeline has unknown key \"track\""},
-        BadCase{"AnimationPastEnd", TIMELINE(R"({"duration": 10, "animations": [{"name": "a", "start": 0, "end": 11}]})"),
-                "timeline animations[0] needs \"end\", a frame 0..10"},
-        BadCase{"AnimationBackwards", TIMELINE(R"({"duration": 10, "animations": [{"name": "a", "start": 5, "end": 4}]})"),
-                "starts after it ends"},
-        BadCase{"AnimationNameTwice", TIMELINE(R"({"duration": 9, "animations": [{"name": "a", "start": 0, "end": 1}, {"name": "a", "start": 0, "end": 1}]})"),
-                "timeline animations[1] repeats the name \"a\""},
-        BadCase{"UnknownTrackProperty", TIMELINE(R"({"duration": 9, "tracks": [{"property": "skew", "keys": [{"frame": 0, "value": 1}]}]})"),
-                "timeline tracks[0] needs \"property\""},
-        BadCase{"TrackWithoutKeys", TIMELINE(R"({"duration": 9, "tracks": [{"property": "rotation", "keys": []}]})"),
+        BadCase{"TimelineTypo", TIMELINE(R"({"duration": 1, "track": []})"),
+                "timeline has unknown key \"track\""},
+        BadCase{
+            "AnimationPastEnd",
+            TIMELINE(R"({"duration": 10, "animations": [{"name": "a", "start": 0, "end": 11}]})"),
+            "timeline animations[0] needs \"end\", a frame 0..10"},
+        BadCase{
+            "AnimationBackwards",
+            TIMELINE(R"({"duration": 10, "animations": [{"name": "a", "start": 5, "end": 4}]})"),
+            "starts after it ends"},
+        BadCase{
+            "AnimationNameTwice",
+            TIMELINE(
+                R"({"duration": 9, "animations": [{"name": "a", "start": 0, "end": 1}, {"name": "a", "start": 0, "end": 1}]})"),
+            "timeline animations[1] repeats the name \"a\""},
+        BadCase{
+            "UnknownTrackProperty",
+            TIMELINE(
+                R"({"duration": 9, "tracks": [{"property": "skew", "keys": [{"frame": 0, "value": 1}]}]})"),
+            "timeline tracks[0] needs \"property\""},
+        BadCase{"TrackWithoutKeys",
+                TIMELINE(R"({"duration": 9, "tracks": [{"property": "rotation", "keys": []}]})"),
                 "needs \"keys\", a non-empty array"},
-        BadCase{"KeysOutOfOrder", TIMELINE(R"({"duration": 9, "tracks": [{"property": "rotation", "keys": [{"frame": 5, "value": 1}, {"frame": 5, "value": 2}]}]})"),
-                "timeline tracks[0] key 1 must come after the key before it"},
-        BadCase{"KeyValueOfWrongType", TIMELINE(R"({"duration": 9, "tracks": [{"property": "visible", "keys": [{"frame": 0, "value": 1}]}]})"),
-                "needs \"value\", true or false"},
-        BadCase{"EasedVisibility", TIMELINE(R"({"duration": 9, "tracks": [{"property": "visible", "keys": [{"frame": 0, "value": true, "ease": "linear"}]}]})"),
-                "cannot ease"},
-        BadCase{"UnknownEase", TIMELINE(R"({"duration": 9, "tracks": [{"property": "opacity", "keys": [{"frame": 0, "value": 1, "ease": "wobble"}]}]})"),
-                "unknown \"ease\""},
-        BadCase{"SameTrackTwice", TIMELINE(R"({"duration": 9, "tracks": [{"node": "a", "property": "opacity", "keys": [{"frame": 0, "value": 1}]},
+        BadCase{
+            "KeysOutOfOrder",
+            TIMELINE(
+                R"({"duration": 9, "tracks": [{"property": "rotation", "keys": [{"frame": 5, "value": 1}, {"frame": 5, "value": 2}]}]})"),
+            "timeline tracks[0] key 1 must come after the key before it"},
+        BadCase{
+            "KeyValueOfWrongType",
+            TIMELINE(
+                R"({"duration": 9, "tracks": [{"property": "visible", "keys": [{"frame": 0, "value": 1}]}]})"),
+            "needs \"value\", true or false"},
+        BadCase{
+            "EasedVisibility",
+            TIMELINE(
+                R"({"duration": 9, "tracks": [{"property": "visible", "keys": [{"frame": 0, "value": true, "ease": "linear"}]}]})"),
+            "cannot ease"},
+        BadCase{
+            "UnknownEase",
+            TIMELINE(
+                R"({"duration": 9, "tracks": [{"property": "opacity", "keys": [{"frame": 0, "value": 1, "ease": "wobble"}]}]})"),
+            "unknown \"ease\""},
+        BadCase{
+            "SameTrackTwice",
+            TIMELINE(
+                R"({"duration": 9, "tracks": [{"node": "a", "property": "opacity", "keys": [{"frame": 0, "value": 1}]},
                                                                   {"node": "a", "property": "opacity", "keys": [{"frame": 0, "value": 1}]}]})"),
-                "animates the same property"},
-        BadCase{"EventWithoutName", TIMELINE(R"({"duration": 9, "events": [{"frame": 2}]})"), "timeline events[0] needs a \"name\""}),
+            "animates the same property"},
+        BadCase{"EventWithoutName", TIMELINE(R"({"duration": 9, "events": [{"frame": 2}]})"),
+                "timeline events[0] needs a \"name\""}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(LayoutParser, DeepNestingIsRefusedNotRecursedWithoutBound) {
@@ -170,7 +219,8 @@ TEST(LayoutParser, DeepNestingIsRefusedNotRecursedWithoutBound) {
 
 TEST(LayoutParser, TooManyNodesAreRefused) {
     std::string text = R"({"root": {"type": "Node", "children": [)";
-    for (int i = 0; i < kMaxLayoutNodes; ++i) text += std::string(i ? "," : "") + R"({"type": "Node"})";
+    for (int i = 0; i < kMaxLayoutNodes; ++i)
+        text += std::string(i ? "," : "") + R"({"type": "Node"})";
     text += "]}}";
     const auto result = parseLayout(text, "wide.csb");
     EXPECT_FALSE(result.layout);

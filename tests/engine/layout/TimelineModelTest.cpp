@@ -37,8 +37,8 @@ TEST(TimelineModel, RotationBetweenKeysFollowsTheEarlierKeysEase) {
 }
 
 TEST(TimelineModel, EveryEaseEndsExactlyOnItsEndpoints) {
-    for (Ease e : {Ease::Linear, Ease::QuadIn, Ease::QuadOut, Ease::QuadInOut, Ease::SineIn, Ease::SineOut,
-                   Ease::SineInOut}) {
+    for (Ease e : {Ease::Linear, Ease::QuadIn, Ease::QuadOut, Ease::QuadInOut, Ease::SineIn,
+                   Ease::SineOut, Ease::SineInOut}) {
         SCOPED_TRACE(static_cast<int>(e));
         EXPECT_EQ(easeProgress(e, 0), 0);
         EXPECT_EQ(easeProgress(e, 1), 1);

@@ -13,7 +13,7 @@ namespace {
 using Type = Widget::TouchEventType;
 
 class Buttons : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         write("normal.png", pngOfSize(100, 50));
@@ -46,14 +46,29 @@ TEST_F(Buttons, TouchSequencesGiveBeganMovedEndedOrCancelled) {
         std::vector<Step> steps;
         std::vector<Type> expected;
     } cases[] = {
-        {"TapInside", true, {{Step::Down, {200, 300}}, {Step::Up, {200, 300}}}, {Type::BEGAN, Type::ENDED}},
-        {"TapOnTheEdgeCounts", true, {{Step::Down, {150, 275}}, {Step::Up, {150, 275}}}, {Type::BEGAN, Type::ENDED}},
-        {"ReleaseOutsideIsCancelled", true, {{Step::Down, {200, 300}}, {Step::Move, {400, 300}}, {Step::Up, {400, 300}}},
+        {"TapInside",
+         true,
+         {{Step::Down, {200, 300}}, {Step::Up, {200, 300}}},
+         {Type::BEGAN, Type::ENDED}},
+        {"TapOnTheEdgeCounts",
+         true,
+         {{Step::Down, {150, 275}}, {Step::Up, {150, 275}}},
+         {Type::BEGAN, Type::ENDED}},
+        {"ReleaseOutsideIsCancelled",
+         true,
+         {{Step::Down, {200, 300}}, {Step::Move, {400, 300}}, {Step::Up, {400, 300}}},
          {Type::BEGAN, Type::MOVED, Type::CANCELLED}},
-        {"OutAndBackInEnds", true,
-         {{Step::Down, {200, 300}}, {Step::Move, {400, 300}}, {Step::Move, {210, 310}}, {Step::Up, {210, 310}}},
+        {"OutAndBackInEnds",
+         true,
+         {{Step::Down, {200, 300}},
+          {Step::Move, {400, 300}},
+          {Step::Move, {210, 310}},
+          {Step::Up, {210, 310}}},
          {Type::BEGAN, Type::MOVED, Type::MOVED, Type::ENDED}},
-        {"DownOutsideIsNotClaimed", true, {{Step::Down, {10, 10}}, {Step::Move, {200, 300}}, {Step::Up, {200, 300}}}, {}},
+        {"DownOutsideIsNotClaimed",
+         true,
+         {{Step::Down, {10, 10}}, {Step::Move, {200, 300}}, {Step::Up, {200, 300}}},
+         {}},
         {"DisabledTakesNoTouch", false, {{Step::Down, {200, 300}}, {Step::Up, {200, 300}}}, {}},
     };
     for (const Case& c : cases) {

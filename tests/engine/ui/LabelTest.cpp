@@ -35,7 +35,8 @@ class Bars : public UiTest {};
 
 TEST_F(Bars, PercentStaysWithinZeroToHundred) {
     LoadingBar* bar = LoadingBar::create("", 50);
-    for (const auto& [in, out] : {std::pair{-5.0f, 0.0f}, {42.5f, 42.5f}, {250.0f, 100.0f}, {std::nanf(""), 0.0f}}) {
+    for (const auto& [in, out] :
+         {std::pair{-5.0f, 0.0f}, {42.5f, 42.5f}, {250.0f, 100.0f}, {std::nanf(""), 0.0f}}) {
         SCOPED_TRACE(in);
         bar->setPercent(in);
         EXPECT_EQ(bar->getPercent(), out);

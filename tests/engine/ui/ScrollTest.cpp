@@ -13,7 +13,7 @@ namespace {
 using Type = Widget::TouchEventType;
 
 class Lists : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         list = ListView::create();
@@ -46,7 +46,9 @@ TEST_F(Lists, DragScrollsByTheFingersTravelWithinTheEnds) {
         const char* name;
         float dy;
         float offset;
-    } cases[] = {{"Up", 100, 100}, {"FurtherUpStopsAtTheEnd", 400, 240}, {"DownPastTheTopStopsThere", -500, 0}};
+    } cases[] = {{"Up", 100, 100},
+                 {"FurtherUpStopsAtTheEnd", 400, 240},
+                 {"DownPastTheTopStopsThere", -500, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         drag({200, 250}, {200, 250 + c.dy});
@@ -58,7 +60,8 @@ TEST_F(Lists, DragStartedOnAnItemCancelsItButATapReachesIt) {
     drag({200, 350}, {200, 420});
     EXPECT_FLOAT_EQ(list->getScrollOffset(), 70);
     // The first move stays under the drag threshold, so the item still hears it.
-    EXPECT_EQ(seen, (std::vector<std::pair<int, Type>>{{0, Type::BEGAN}, {0, Type::MOVED}, {0, Type::CANCELLED}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<int, Type>>{
+                        {0, Type::BEGAN}, {0, Type::MOVED}, {0, Type::CANCELLED}}));
     seen.clear();
     tap({200, 380});
     EXPECT_EQ(seen, (std::vector<std::pair<int, Type>>{{0, Type::BEGAN}, {0, Type::ENDED}}));
@@ -73,7 +76,7 @@ TEST_F(Lists, ItemScrolledOutOfTheClipCannotBeTapped) {
 }
 
 class Pages : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         view = PageView::create();
@@ -83,7 +86,8 @@ protected:
             page->setContentSize(Size(600, 400));
             view->addPage(page);
         }
-        view->addEventListener([this](Ref*, PageView::EventType) { turns.push_back(view->getCurrentPageIndex()); });
+        view->addEventListener(
+            [this](Ref*, PageView::EventType) { turns.push_back(view->getCurrentPageIndex()); });
         addLayer()->addChild(view);
         frames(1);
     }
@@ -100,10 +104,8 @@ TEST_F(Pages, SwipesTurnPagesOnlyWhenLongEnough) {
         float dx;
         size_t page;
     } cases[] = {
-        {"ShortSwipeSpringsBack", -80, 0},
-        {"LeftSwipeTurnsForward", -150, 1},
-        {"AgainToTheLast", -300, 2},
-        {"NoPageBeyondTheLast", -300, 2},
+        {"ShortSwipeSpringsBack", -80, 0}, {"LeftSwipeTurnsForward", -150, 1},
+        {"AgainToTheLast", -300, 2},       {"NoPageBeyondTheLast", -300, 2},
         {"RightSwipeTurnsBack", 200, 1},
     };
     for (const Case& c : cases) {

@@ -12,7 +12,7 @@ namespace {
 using Ev = TextField::EventType;
 
 class TextFields : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         field = TextField::create("Your name", "", 20);
@@ -35,7 +35,10 @@ TEST_F(TextFields, TypedTextStopsAtTheLimitInWholeCharacters) {
         std::string expected;
     } cases[] = {
         {"AsciiCutAtTheLimit", 3, {"ab", "cd"}, "abc"},
-        {"ThreeByteCharactersCountAsOne", 3, {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86"}, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
+        {"ThreeByteCharactersCountAsOne",
+         3,
+         {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86"},
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
         {"MixedWidths", 4, {"a\xC3\xA9", "\xF0\x9F\x98\x80zz"}, "a\xC3\xA9\xF0\x9F\x98\x80z"},
         {"NoLimit", 0, {"abcdefghij", "klm"}, "abcdefghijklm"},
         {"BackspaceMakesRoom", 2, {"ab", "\b", "c"}, "ac"},
@@ -70,7 +73,8 @@ TEST_F(TextFields, FocusComesByTapAndEditsSendTheirEvents) {
     field->detachWithIME();
     events().dispatchTextInput("c");
     EXPECT_EQ(field->getString(), "a");
-    EXPECT_EQ(seen, (std::vector<Ev>{Ev::ATTACH_WITH_IME, Ev::INSERT_TEXT, Ev::DELETE_BACKWARD, Ev::DETACH_WITH_IME}));
+    EXPECT_EQ(seen, (std::vector<Ev>{Ev::ATTACH_WITH_IME, Ev::INSERT_TEXT, Ev::DELETE_BACKWARD,
+                                     Ev::DETACH_WITH_IME}));
 }
 
 TEST_F(TextFields, FieldRemovedWhileFocusedLeavesNoReceiverBehind) {

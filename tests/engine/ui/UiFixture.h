@@ -21,16 +21,18 @@ namespace engine::test {
 inline std::string pngOfSize(uint32_t w, uint32_t h) {
     std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
     for (uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((v >> shift) & 0xff));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<char>((v >> shift) & 0xff));
     return bytes + std::string("\x08\x06\0\0\0", 5);
 }
 
 class UiTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         root = std::filesystem::temp_directory_path() /
-               ("engine-ui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("engine-ui-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         oldRoot = FileUtils::getInstance().getResourceRoot();
@@ -57,7 +59,8 @@ protected:
     // Down at `from`, `steps` moves to `to`, up at `to`.
     static void drag(Vec2 from, Vec2 to, int steps = 8) {
         events().dispatchTouchBegan(from);
-        for (int i = 1; i <= steps; ++i) events().dispatchTouchMoved(from + (to - from) * (float(i) / float(steps)));
+        for (int i = 1; i <= steps; ++i)
+            events().dispatchTouchMoved(from + (to - from) * (float(i) / float(steps)));
         events().dispatchTouchEnded(to);
     }
 

@@ -19,7 +19,10 @@ TEST(Utf8, CountsCutsAndDropsWholeCharacters) {
         {"TwoByteLetters", "\xC3\xA9\xC3\xA8x", 3, 4, "\xC3\xA9\xC3\xA8"},
         {"ThreeByteIdeographs", "\xE4\xB8\xAD\xE6\x96\x87", 2, 6, "\xE4\xB8\xAD"},
         {"FourByteEmojiLast", "a\xF0\x9F\x98\x80", 2, 5, "a"},
-        {"StrayContinuationIsOneCharacter", "\x80" "a", 2, 2, "\x80"},
+        {"StrayContinuationIsOneCharacter",
+         "\x80"
+         "a",
+         2, 2, "\x80"},
         {"TruncatedSequenceIsOneCharacterPerByte", "a\xE4\xB8", 3, 2, "a\xE4"},
     };
     for (const Case& c : cases) {

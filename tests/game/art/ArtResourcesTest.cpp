@@ -191,13 +191,11 @@ TEST(ArtResources, DigitAtlasesHoldOneCellPerCharacterFromSpaceToColon) {
     const struct {
         const char* name;
         std::uint32_t cellW, cellH;
-    } atlases[] = {{"res/ui/digits_light.png", 22, 32},
-                   {"res/ui/digits_dark.png", 22, 32},
-                   {"res/ui/digits_gold.png", 36, 52},
-                   {"res/ui/digits_small.png", 16, 24},
-                   {"res/ui/digits_clock.png", 22, 32},
-                   {"res/ui/digits_dark_percent.png", 22, 32},
-                   {"res/ui/digits_small_dash.png", 16, 24}};
+    } atlases[] = {
+        {"res/ui/digits_light.png", 22, 32},     {"res/ui/digits_dark.png", 22, 32},
+        {"res/ui/digits_gold.png", 36, 52},      {"res/ui/digits_small.png", 16, 24},
+        {"res/ui/digits_clock.png", 22, 32},     {"res/ui/digits_dark_percent.png", 22, 32},
+        {"res/ui/digits_small_dash.png", 16, 24}};
     for (const auto& a : atlases) {
         const PngSize s = pngSize(a.name);
         EXPECT_EQ(s.width, a.cellW * cells) << a.name;

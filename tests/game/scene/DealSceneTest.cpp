@@ -24,7 +24,8 @@ TEST_F(DealSceneTest, FreshTableHasTheSeededDealWithOnlyTopsOpenAndFiguresAtZero
             ObjPoker* node = cardAt(p, i);
             EXPECT_EQ(node->isOpen, i == p);
             EXPECT_EQ(node->faceSprite->isVisible(), i == p);
-            EXPECT_EQ(node->getPosition(), engine::Vec2(LayerMainUI::LIST_XY[p][0], LayerMainUI::LIST_XY[p][1] - 20.0f * i));
+            EXPECT_EQ(node->getPosition(), engine::Vec2(LayerMainUI::LIST_XY[p][0],
+                                                        LayerMainUI::LIST_XY[p][1] - 20.0f * i));
             EXPECT_EQ(node->getLocalZOrder(), i);
         }
     }

@@ -94,7 +94,8 @@ TEST_F(ObjPokerTest, OverlappingFlipsEndDrawnAsTheLastCallSays) {
     // The second call at every point of the first flip.
     for (int gap = 0; gap <= 14; ++gap) {
         for (bool firstOpens : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "gap " << gap << (firstOpens ? " open-close" : " close-open"));
+            SCOPED_TRACE(testing::Message()
+                         << "gap " << gap << (firstOpens ? " open-close" : " close-open"));
             ObjPoker* p = card(3, 1);
             if (!firstOpens) p->setHintOpenCard();
             firstOpens ? p->openCard() : p->closeCard();
@@ -166,15 +167,14 @@ TEST_F(ObjPokerTest, PlacementRulesLookOnlyAtRankAndSuit) {
         bool kDow, aUp;
     } cases[] = {
         {6, 1, 7, 3, false, false},  // same colour
-        {6, 1, 7, 0, true, false},
-        {6, 1, 7, 2, true, false},
+        {6, 1, 7, 0, true, false},   {6, 1, 7, 2, true, false},
         {13, 0, 1, 1, false, false},  // a king goes on nothing
-        {2, 2, 1, 2, false, true},
-        {2, 2, 1, 0, false, false},
+        {2, 2, 1, 2, false, true},   {2, 2, 1, 0, false, false},
         {1, 3, 13, 3, false, false},  // an ace goes on nothing
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rank << "/" << c.suit << " on " << c.ontoRank << "/" << c.ontoSuit);
+        SCOPED_TRACE(testing::Message()
+                     << c.rank << "/" << c.suit << " on " << c.ontoRank << "/" << c.ontoSuit);
         ObjPoker* p = card(c.rank, c.suit);
         ObjPoker* onto = card(c.ontoRank, c.ontoSuit);
         onto->openCard();

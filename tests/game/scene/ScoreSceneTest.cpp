@@ -111,7 +111,9 @@ TEST_F(ScoreSceneTest, TheWinningTapStopsTheClockRunsTheFinishAndRecordsTheWinOn
     EXPECT_TRUE(audio->loopingEffects.empty());
     for (int f = 7; f <= 10; ++f) {
         ASSERT_EQ(pile(f).size(), 13u);
-        for (int i = 0; i < 13; ++i) EXPECT_EQ(cardAt(f, i)->getPosition(), engine::Vec2(LayerMainUI::LIST_XY[f][0], LayerMainUI::LIST_XY[f][1]));
+        for (int i = 0; i < 13; ++i)
+            EXPECT_EQ(cardAt(f, i)->getPosition(),
+                      engine::Vec2(LayerMainUI::LIST_XY[f][0], LayerMainUI::LIST_XY[f][1]));
     }
     tap(topOf(7));  // a won table picks nothing
     seconds(5);

@@ -109,7 +109,9 @@ TEST_F(StockUndoSceneTest, UndoOfAMoveThatTurnedACardClosesItAndStacksTheReturnB
     ASSERT_EQ(pile(3).size(), 4u);
     press(table->getDownButton(4));
     seconds(0.5f);
-    EXPECT_EQ(text(), textOf("0: #90 30 21 1: #J1 K3 2: #J2 K1 3: #K0 41 4: #J3 Q0 5: #T1 K2 6: #T2 Q3 steps=2"));
+    EXPECT_EQ(
+        text(),
+        textOf("0: #90 30 21 1: #J1 K3 2: #J2 K1 3: #K0 41 4: #J3 Q0 5: #T1 K2 6: #T2 Q3 steps=2"));
     EXPECT_FALSE(cardAt(0, 0)->isOpen);
     EXPECT_TRUE(cardAt(0, 0)->backSprite->isVisible());
     EXPECT_EQ(cardAt(0, 1)->getPosition(), under + engine::Vec2(0, -20));

@@ -72,7 +72,8 @@ class TableFixture : public SceneFixture {
 
     // A tap on the centre of a widget, wherever it lies in the tree.
     void press(engine::Node* widget) {
-        tap(widget->convertToWorldSpace({widget->getContentSize().width / 2, widget->getContentSize().height / 2}));
+        tap(widget->convertToWorldSpace(
+            {widget->getContentSize().width / 2, widget->getContentSize().height / 2}));
     }
 
     const table::Pile& pile(int p) const { return table->getTable().piles[p]; }
@@ -86,7 +87,9 @@ class TableFixture : public SceneFixture {
 
     std::string text() const { return table::printTable(table->getTable()); }
 
-    static std::string textOf(const std::string& t) { return table::printTable(table::parseTable(t).value()); }
+    static std::string textOf(const std::string& t) {
+        return table::printTable(table::parseTable(t).value());
+    }
 
     LayerMainUI* table = nullptr;
 };

@@ -27,7 +27,9 @@ class TablePropertyTest : public TableFixture {
         for (int p = 0; p <= 11; ++p) {
             const table::Pile& cards = pile(p);
             for (size_t i = 0; i < cards.size(); ++i) {
-                if (cards[i].isOpen) spots.push_back(table->nodeOf(cards[i].card)->getPosition() + engine::Vec2(0, 55));
+                if (cards[i].isOpen)
+                    spots.push_back(table->nodeOf(cards[i].card)->getPosition() +
+                                    engine::Vec2(0, 55));
             }
         }
         if (spots.empty()) return {360, 600};
@@ -36,7 +38,9 @@ class TablePropertyTest : public TableFixture {
 
     engine::Vec2 somePileTop() {
         const int p = below(11);
-        if (pile(p).empty()) return {static_cast<float>(LayerMainUI::LIST_XY[p][0]), static_cast<float>(LayerMainUI::LIST_XY[p][1])};
+        if (pile(p).empty())
+            return {static_cast<float>(LayerMainUI::LIST_XY[p][0]),
+                    static_cast<float>(LayerMainUI::LIST_XY[p][1])};
         return topOf(p) + engine::Vec2(0, -40);
     }
 
@@ -48,7 +52,8 @@ class TablePropertyTest : public TableFixture {
             tap(at);
         } else if (kind < 55) {
             const engine::Vec2 from = someOpenCard(), to = somePileTop();
-            event("drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " " + std::to_string(to.y));
+            event("drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " +
+                  std::to_string(to.x) + " " + std::to_string(to.y));
             drag(from, to, 1 + below(4));
         } else if (kind < 70) {
             event("press Button_open_card");
@@ -57,7 +62,8 @@ class TablePropertyTest : public TableFixture {
             event("press Button_5");
             press(table->getDownButton(4));
         } else if (kind < 90) {
-            const engine::Vec2 at(static_cast<float>(below(720)), static_cast<float>(200 + below(1080)));
+            const engine::Vec2 at(static_cast<float>(below(720)),
+                                  static_cast<float>(200 + below(1080)));
             event("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
             tap(at);
         } else if (kind < 95) {
@@ -124,7 +130,8 @@ class TablePropertyTest : public TableFixture {
 TEST_F(TablePropertyTest, RandomPlayKeepsTheTableSoundAndUndoesBackToTheDeal) {
     for (long seed : {101L, 202L, 303L, 404L, 505L, 606L}) {
         for (bool drawThree : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << (drawThree ? " draw three" : " draw one"));
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << (drawThree ? " draw three" : " draw one"));
             uiData::C_OnOff[2] = drawThree;
             rng = static_cast<unsigned>(seed);
             script.str("");

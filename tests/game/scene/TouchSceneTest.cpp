@@ -21,22 +21,44 @@ TEST_F(TouchSceneTest, TapSendsTheCardWhereTheRulesSay) {
         std::string expected;
         int score;
     } cases[] = {
-        {"lone king to the empty pile", std::string("0: K0") + FILL, 0, {}, std::string("3: K0") + FILL, 5},
-        {"lone ace to the next empty foundation", std::string("0: #90 7: A0") + FILL, 7, {},
-         std::string("0: #90 8: A0") + FILL, 15},
-        {"a foundation before a tableau pile", std::string("0: #90 20 3: 31 7: A0") + FILL, 0, {},
-         std::string("0: 90 3: 31 7: A0 20") + FILL, 15},
-        {"two picked never go to a foundation", std::string("0: #90 30 21 3: 41 7: A0 20") + FILL, 0,
-         {0, 90}, std::string("0: 90 3: 41 30 21 7: A0 20") + FILL, 5},
-        {"waste top to a tableau pile", std::string("0: #90 J0 3: 92 11: 30 81") + FILL, 11, {},
-         std::string("0: #90 J0 3: 92 81 11: 30") + FILL, 5},
+        {"lone king to the empty pile",
+         std::string("0: K0") + FILL,
+         0,
+         {},
+         std::string("3: K0") + FILL,
+         5},
+        {"lone ace to the next empty foundation",
+         std::string("0: #90 7: A0") + FILL,
+         7,
+         {},
+         std::string("0: #90 8: A0") + FILL,
+         15},
+        {"a foundation before a tableau pile",
+         std::string("0: #90 20 3: 31 7: A0") + FILL,
+         0,
+         {},
+         std::string("0: 90 3: 31 7: A0 20") + FILL,
+         15},
+        {"two picked never go to a foundation",
+         std::string("0: #90 30 21 3: 41 7: A0 20") + FILL,
+         0,
+         {0, 90},
+         std::string("0: 90 3: 41 30 21 7: A0 20") + FILL,
+         5},
+        {"waste top to a tableau pile",
+         std::string("0: #90 J0 3: 92 11: 30 81") + FILL,
+         11,
+         {},
+         std::string("0: #90 J0 3: 92 81 11: 30") + FILL,
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tableAt(c.table);
         tap(topOf(c.pile) + c.offset);
         seconds(0.5f);
-        EXPECT_EQ(text(), textOf(c.expected + " score=" + std::to_string(c.score) + " steps=1 draws=24 passes=3"));
+        EXPECT_EQ(text(), textOf(c.expected + " score=" + std::to_string(c.score) +
+                                 " steps=1 draws=24 passes=3"));
         EXPECT_EQ(uiData::curScore, c.score);
         EXPECT_EQ(uiData::curMoveStep, 1);
         EXPECT_FALSE(LayerMainUI::isInTouchMove);
@@ -74,14 +96,16 @@ TEST_F(TouchSceneTest, DropGoesToTheLowestAcceptingPileItOverlaps) {
     const engine::Vec2 bottomAt(307, 890);
     drag(grab, grab + (bottomAt - cardAt(5, 1)->getPosition()));
     seconds(0.5f);
-    EXPECT_EQ(text(), textOf("0: #T3 1: #J3 2: 92 81 70 61 3: 90 4: #Q3 5: K0 6: #K3 score=5 steps=1"));
+    EXPECT_EQ(text(),
+              textOf("0: #T3 1: #J3 2: 92 81 70 61 3: 90 4: #Q3 5: K0 6: #K3 score=5 steps=1"));
     EXPECT_EQ(cardAt(2, 3)->getPosition(), engine::Vec2(257, 790));
 }
 
 TEST_F(TouchSceneTest, RefusedDropSlidesBackAndChangesNothing) {
     tableAt("0: #T3 1: #J3 2: #92 3: #93 4: #Q3 5: #K0 81 70 63 6: #K3 7: A1 21 31 41 51 61 71");
     const std::string before = text();
-    const engine::Vec2 home[] = {cardAt(5, 1)->getPosition(), cardAt(5, 2)->getPosition(), cardAt(5, 3)->getPosition()};
+    const engine::Vec2 home[] = {cardAt(5, 1)->getPosition(), cardAt(5, 2)->getPosition(),
+                                 cardAt(5, 3)->getPosition()};
     const engine::Vec2 grab = home[0] + engine::Vec2(0, 55);
     // A run of three onto a foundation whose top it would fit as a single card.
     drag(grab, grab + (engine::Vec2(60, 1100) - home[0]));
@@ -180,7 +204,8 @@ TEST_F(TouchSceneTest, StockPressWhileAPickIsHeldReturnsThePickFirst) {
     press(table->getOpenCardButton());
     seconds(0.5f);
     EXPECT_FALSE(LayerMainUI::isInTouchMove);
-    EXPECT_EQ(text(), textOf(std::string("0: #90 3: 31 11: 20 61 12: #51") + FILL + " steps=1 draws=23"));
+    EXPECT_EQ(text(),
+              textOf(std::string("0: #90 3: 31 11: 20 61 12: #51") + FILL + " steps=1 draws=23"));
     EXPECT_EQ(cardAt(11, 0)->getPosition(), engine::Vec2(525, 1100));
     EXPECT_EQ(cardAt(11, 0)->getLocalZOrder(), 0);
     tap(topOf(11) + engine::Vec2(-100, -400));  // nothing picked: the bar slides

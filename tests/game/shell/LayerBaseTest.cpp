@@ -12,7 +12,7 @@
 namespace {
 
 class CountingLayer : public LayerBase {
-public:
+  public:
     ENGINE_CREATE_FUNC(CountingLayer)
     bool onTouchBegan(engine::Touch*, engine::Event*) override {
         ++began;
@@ -24,7 +24,7 @@ public:
 };
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         director->reset();
         scene = engine::Scene::create();
