@@ -91,7 +91,8 @@ nlohmann::json audioState() {
     nlohmann::json effects = nlohmann::json::array();
     for (const std::string& path : audio->effectsPlayed) effects.push_back(resourceName(path));
     audio->effectsPlayed.clear();
-    return {{"music", audio->music.empty() ? nlohmann::json() : nlohmann::json(resourceName(audio->music))},
+    return {{"music",
+             audio->music.empty() ? nlohmann::json() : nlohmann::json(resourceName(audio->music))},
             {"musicPaused", audio->musicPaused},
             {"musicVolume", audio->musicVolume},
             {"effects", effects}};
