@@ -50,4 +50,10 @@ void playClick() {
     MusicHelper::shared()->playEffect("sound/click.mp3");
 }
 
+int releasedIndex(const std::vector<engine::RefPtr<engine::Button>>& buttons,
+                  const engine::Ref* sender, engine::Widget::TouchEventType type) {
+    if (type == engine::Widget::TouchEventType::BEGAN) playClick();
+    return type == engine::Widget::TouchEventType::ENDED ? indexOf(buttons, sender) : -1;
+}
+
 }  // namespace DialogParts

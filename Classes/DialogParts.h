@@ -34,4 +34,9 @@ int indexOf(const std::vector<engine::RefPtr<engine::Button>>& buttons, const en
 // Every dialog button clicks as the touch begins.
 void playClick();
 
+// The handler's whole reading of a button event: it clicks as the touch begins and answers
+// the button's position in `buttons` when the touch ends on it, -1 for every other event.
+int releasedIndex(const std::vector<engine::RefPtr<engine::Button>>& buttons,
+                  const engine::Ref* sender, engine::Widget::TouchEventType type);
+
 }  // namespace DialogParts

@@ -241,12 +241,7 @@ void LayerDaily::updateShowData() {
 }
 
 void LayerDaily::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type) {
-    if (type == engine::Widget::TouchEventType::BEGAN) {
-        DialogParts::playClick();
-        return;
-    }
-    if (type != engine::Widget::TouchEventType::ENDED) return;
-    switch (DialogParts::indexOf(buttons, sender)) {
+    switch (DialogParts::releasedIndex(buttons, sender, type)) {
         case 0:
             close();
             break;

@@ -29,12 +29,7 @@ void LayerDailyHelp::menuCloseCallback(engine::Ref*, engine::Widget::TouchEventT
 }
 
 void LayerDailyHelp::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type) {
-    if (type == engine::Widget::TouchEventType::BEGAN) {
-        DialogParts::playClick();
-        return;
-    }
-    if (type != engine::Widget::TouchEventType::ENDED) return;
-    switch (DialogParts::indexOf(buttons, sender)) {
+    switch (DialogParts::releasedIndex(buttons, sender, type)) {
         case 0:
             removeFromParent();
             return;

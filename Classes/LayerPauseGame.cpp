@@ -44,12 +44,7 @@ void LayerPauseGame::onTouchEnded(engine::Touch*, engine::Event*) {
 void LayerPauseGame::onTouchCancelled(engine::Touch*, engine::Event*) {}
 
 void LayerPauseGame::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type) {
-    if (type == engine::Widget::TouchEventType::BEGAN) {
-        DialogParts::playClick();
-        return;
-    }
-    if (type != engine::Widget::TouchEventType::ENDED) return;
-    const int index = DialogParts::indexOf(buttons, sender);
+    const int index = DialogParts::releasedIndex(buttons, sender, type);
     switch (index) {
         case 0:
         case 1:

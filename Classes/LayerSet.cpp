@@ -76,12 +76,7 @@ void LayerSet::toggleSwitch(int n) {
 }
 
 void LayerSet::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type) {
-    if (type == engine::Widget::TouchEventType::BEGAN) {
-        DialogParts::playClick();
-        return;
-    }
-    if (type != engine::Widget::TouchEventType::ENDED) return;
-    const int n = DialogParts::indexOf(buttons, sender);
+    const int n = DialogParts::releasedIndex(buttons, sender, type);
     if (n < 0) return;
     if (n >= FIRST_SWITCH && n <= LAST_SWITCH) {
         toggleSwitch(n);

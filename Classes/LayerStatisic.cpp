@@ -79,12 +79,7 @@ void LayerStatisic::menuCloseCallback(engine::Ref*, engine::Widget::TouchEventTy
 }
 
 void LayerStatisic::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type) {
-    if (type == engine::Widget::TouchEventType::BEGAN) {
-        DialogParts::playClick();
-        return;
-    }
-    if (type != engine::Widget::TouchEventType::ENDED) return;
-    const int index = DialogParts::indexOf(buttons, sender);
+    const int index = DialogParts::releasedIndex(buttons, sender, type);
     switch (index) {
         case 0:
             removeFromParent();

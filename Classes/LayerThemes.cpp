@@ -46,12 +46,7 @@ bool LayerThemes::init() {
 }
 
 void LayerThemes::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type) {
-    if (type == engine::Widget::TouchEventType::BEGAN) {
-        DialogParts::playClick();
-        return;
-    }
-    if (type != engine::Widget::TouchEventType::ENDED) return;
-    const int index = DialogParts::indexOf(buttons, sender);
+    const int index = DialogParts::releasedIndex(buttons, sender, type);
     if (index < 0) return;
     uiData::pokerMode = index;
     uiTools::moveNodeToNodeChild(themeEffectNode, buttons[index].get(), EFFECT_Z);

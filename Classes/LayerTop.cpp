@@ -57,12 +57,7 @@ void LayerTop::onTouchCancelled(engine::Touch*, engine::Event*) {}
 void LayerTop::menuCloseCallback(engine::Ref*, engine::Widget::TouchEventType) {}
 
 void LayerTop::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type) {
-    if (type == engine::Widget::TouchEventType::BEGAN) {
-        DialogParts::playClick();
-        return;
-    }
-    if (type != engine::Widget::TouchEventType::ENDED) return;
-    const int index = DialogParts::indexOf(buttons, sender);
+    const int index = DialogParts::releasedIndex(buttons, sender, type);
     if (index == 0) {
         removeFromParent();
     } else if (index > 0 && tabIndex != index - 1) {

@@ -102,12 +102,7 @@ void LayerWinEngine::showSubmitLayer() {
 }
 
 void LayerWinEngine::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type) {
-    if (type == engine::Widget::TouchEventType::BEGAN) {
-        DialogParts::playClick();
-        return;
-    }
-    if (type != engine::Widget::TouchEventType::ENDED) return;
-    switch (DialogParts::indexOf(buttons, sender)) {
+    switch (DialogParts::releasedIndex(buttons, sender, type)) {
         case 0:
             removeFromParent();
             break;
