@@ -21,6 +21,9 @@ class Action : public Ref {
     // Ends the action where it stands; the target is no longer touched.
     virtual void stop();
     virtual bool isDone() const { return true; }
+    // Whether a step now would change nothing anyone can see or hear, so the host need not run
+    // frames for it; the time it sleeps through still reaches the action in the next step.
+    virtual bool isIdle() const { return false; }
     // Advances by `dt` seconds of frame time.
     virtual void step(float dt) = 0;
     // Sets the state at `progress` (0 = start, 1 = end).

@@ -123,7 +123,7 @@ bool ActionManager::hasRunningActions() const {
     return std::any_of(elements_.begin(), elements_.end(), [](const std::unique_ptr<Element>& e) {
         return !e->dead && !e->paused &&
                std::any_of(e->actions.begin(), e->actions.end(),
-                           [](const Action* a) { return a != nullptr; });
+                           [](const Action* a) { return a != nullptr && !a->isIdle(); });
     });
 }
 

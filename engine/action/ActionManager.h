@@ -27,7 +27,8 @@ class ActionManager {
 
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
-    // Whether any unpaused target has an action left: the host keeps frames coming while so.
+    // Whether any unpaused target has an action left that is not idle: the host keeps frames
+    // coming while so.
     bool hasRunningActions() const;
 
     void pauseTarget(Node* target);

@@ -31,8 +31,19 @@ Node::~Node() {
     if (userObject_) userObject_->release();
 }
 
-void Node::markDirty() {
-    Director::setNeedsRedraw();
+bool Node::isDisplayed() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return running_;
+}
+
+void Node::markDirty() const {
+    if (isDisplayed()) Director::setNeedsRedraw();
+}
+
+void Node::markParentDirty() const {
+    // A node without a parent is drawn only as the running scene itself.
+    if (parent_ ? parent_->isDisplayed() : running_) Director::setNeedsRedraw();
 }
 
 Scheduler& Node::getScheduler() const {
@@ -68,7 +79,7 @@ void Node::addChild(Node* child, int localZOrder) {
     child->retain();
     child->parent_ = this;
     insertChild(child, localZOrder);
-    markDirty();
+    if (child->visible_) markDirty();
     if (running_) child->onEnter();
 }
 
@@ -112,10 +123,10 @@ void Node::setLocalZOrder(int z) {
 void Node::detachChild(std::size_t index, bool cleanup) {
     Node* child = children_[index];
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (child->visible_) markDirty();
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
-    markDirty();
     child->release();
 }
 
@@ -245,7 +256,7 @@ Rect Node::getBoundingBox() const {
 void Node::setVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    markDirty();
+    markParentDirty();
 }
 
 void Node::setOpacity(uint8_t opacity) {

@@ -159,6 +159,8 @@ class Node : public Ref {
     virtual void onEnter();
     virtual void onExit();
     bool isRunning() const { return running_; }
+    // In the running scene with itself and every ancestor visible: what it draws can be seen.
+    bool isDisplayed() const;
     // Stops actions, selectors and listeners of this node and its subtree.
     virtual void cleanup();
 
@@ -174,10 +176,14 @@ class Node : public Ref {
 
   protected:
     Node() = default;
-    // Marks the frame as needing a redraw; every visible change goes through it.
-    static void markDirty();
+    // Marks the frame as needing a redraw; every visible change goes through it. A change to a
+    // node that is not displayed changes no picture, so it leaves the flag alone.
+    void markDirty() const;
 
   private:
+    // The flag for a change that shows when the parent is displayed (the node's own visibility,
+    // its arrival or departure).
+    void markParentDirty() const;
     void insertChild(Node* child, int localZOrder);
     void detachChild(std::size_t index, bool cleanup);
     void sortChildren();

@@ -126,6 +126,11 @@ void ActionTimeline::show(int frame) {
     for (const Bound& b : bound_) applyValue(*b.node, b.track->property, trackValueAt(*b.track, frame));
 }
 
+bool ActionTimeline::isIdle() const {
+    if (!playing_ || !target_) return true;
+    return loop_ && !lastFrameCallback_ && !frameEventCallback_ && !target_->isDisplayed();
+}
+
 void ActionTimeline::step(float dt) {
     if (!playing_ || !target_) return;
     pendingFrames_ += static_cast<double>(dt) * kFramesPerSecond;

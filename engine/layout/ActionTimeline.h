@@ -53,6 +53,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     bool isDone() const override { return false; }
+    // Stopped or paused; or looping out of sight with no callback to tell anyone.
+    bool isIdle() const override;
     void step(float dt) override;
 
     // Unknown names are logged and change nothing.

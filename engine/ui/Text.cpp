@@ -24,9 +24,11 @@ bool Text::init() {
 }
 
 void Text::setString(const std::string& text) {
+    // Labels are set every frame; only a new text is a change to the picture.
+    const bool changed = text != text_;
     text_ = text;
     fitText();
-    markDirty();
+    if (changed) markDirty();
 }
 
 void Text::setFontName(const std::string& font) {

@@ -37,13 +37,17 @@ void TextAtlas::setProperty(const std::string& text, const std::string& charMap,
     itemWidth_ = itemWidth;
     itemHeight_ = itemHeight;
     startChar_ = startChar;
-    setString(text);
-}
-
-void TextAtlas::setString(const std::string& text) {
     text_ = text;
     fitText();
     markDirty();
+}
+
+void TextAtlas::setString(const std::string& text) {
+    // Labels are set every frame; only a new text is a change to the picture.
+    const bool changed = text != text_;
+    text_ = text;
+    fitText();
+    if (changed) markDirty();
 }
 
 void TextAtlas::fitText() {

@@ -166,13 +166,13 @@ TEST_F(Nodes, VisibleChangesRaiseTheRedrawFlagAndRepeatsOfTheSameValueDoNot) {
         {"scale", [n] { n->setScale(2); }},
         {"rotation", [n] { n->setRotation(10); }},
         {"opacity", [n] { n->setOpacity(9); }},
-        {"visibility", [n] { n->setVisible(false); }},
         {"colour",
          [n] {
              n->setColor({1, 2, 3});
          }},
         {"child added", [n] { n->addChild(Node::create()); }},
         {"children removed", [n] { n->removeAllChildren(); }},
+        {"visibility", [n] { n->setVisible(false); }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
