@@ -1,8 +1,11 @@
-// Node drawing calls turned into SDL copies, fills and clip rects.
+// Node drawing calls turned into SDL copies, fills and clip rects, drawn at once or kept and
+// repainted where they changed.
 #include "engine/backend/sdl/SdlRenderer.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/core/Log.h"
 
 namespace engine::sdl {
 namespace {
@@ -21,6 +24,15 @@ SDL_FRect boundsOf(const Vec2* p, int count) {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+// Bounds in whole pixels with a margin for the rounding of SDL's own copies and turns.
+SDL_Rect pixelBounds(const SDL_FRect& b) {
+    const int x0 = static_cast<int>(std::floor(b.x)) - 2;
+    const int y0 = static_cast<int>(std::floor(b.y)) - 2;
+    const int x1 = static_cast<int>(std::ceil(b.x + b.w)) + 2;
+    const int y1 = static_cast<int>(std::ceil(b.y + b.h)) + 2;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts)
@@ -31,28 +43,152 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& textures, FontCac
     setOutput({static_cast<float>(w), static_cast<float>(h)}, {720, 1280});
 }
 
+SdlRenderer::~SdlRenderer() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+}
+
 void SdlRenderer::setOutput(Size outputPixels, Size design) {
+    if (outputPixels != output_) whole_ = true;
     output_ = outputPixels;
     const float fx = design.width > 0 ? outputPixels.width / design.width : 1;
     const float fy = design.height > 0 ? outputPixels.height / design.height : 1;
-    toOutput_ = Transform{fx, 0, 0, -fy, 0, outputPixels.height};
+    const Transform toOutput{fx, 0, 0, -fy, 0, outputPixels.height};
+    if (toOutput.a != toOutput_.a || toOutput.d != toOutput_.d || toOutput.ty != toOutput_.ty) whole_ = true;
+    toOutput_ = toOutput;
+}
+
+void SdlRenderer::setRetain(Retain mode) {
+    retain_ = mode;
+    whole_ = true;
+    shown_.clear();
+    damage_.clear();
+    if (mode != Retain::Canvas && canvas_) {
+        SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+    }
 }
 
 void SdlRenderer::beginFrame(Color4B clearColor) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (retain_ != Retain::Off) {
+        if (clearColor != clear_) whole_ = true;
+        clear_ = clearColor;
+        frame_.clear();
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::endFrame() { texts_.endFrame(); }
+bool SdlRenderer::ensureCanvas() {
+    const int w = static_cast<int>(output_.width);
+    const int h = static_cast<int>(output_.height);
+    int cw = -1;
+    int ch = -1;
+    if (canvas_) SDL_QueryTexture(canvas_, nullptr, nullptr, &cw, &ch);
+    if (canvas_ && cw == w && ch == h) return true;
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    whole_ = true;
+    if (!canvas_) {
+        // Without a canvas every frame is drawn whole on the output.
+        static bool told = false;
+        if (!told) log("sdl: no %dx%d canvas texture, drawing whole frames (%s)", w, h, SDL_GetError());
+        told = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void SdlRenderer::endFrame() {
+    texts_.endFrame();
+    if (retain_ == Retain::Off) return;
+    const SDL_Rect screen{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)};
+    const bool onCanvas = retain_ == Retain::Canvas && ensureCanvas();
+    const bool keeps = retain_ == Retain::Direct || onCanvas;
+    damage_ = whole_ || !keeps ? std::vector<SDL_Rect>{screen} : damageBetween(shown_, frame_, screen);
+    if (onCanvas && !damage_.empty()) SDL_SetRenderTarget(renderer_, canvas_);
+    for (const SDL_Rect& area : damage_) repaint(area);
+    if (onCanvas && !damage_.empty()) SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    whole_ = !keeps;
+    shown_.swap(frame_);
+}
+
+void SdlRenderer::repaint(const SDL_Rect& area) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_Rect clip = area;
+    for (const DrawCommand& c : frame_) {
+        if (!SDL_HasIntersection(&c.bounds, &area)) continue;
+        SDL_Rect want = area;
+        if (c.clip.w > 0 && !SDL_IntersectRect(&c.clip, &area, &want)) continue;
+        if (want.x != clip.x || want.y != clip.y || want.w != clip.w || want.h != clip.h) {
+            clip = want;
+            SDL_RenderSetClipRect(renderer_, &clip);
+        }
+        paint(c);
+    }
+}
+
+bool SdlRenderer::present() {
+    if (retain_ != Retain::Canvas) return false;
+    if (canvas_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+    return canvas_ != nullptr;
+}
 
 bool SdlRenderer::clippedAway(const SDL_FRect& b) const {
     SDL_Rect area{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)};
     if (!clips_.empty()) area = clips_.back();
     return area.w <= 0 || area.h <= 0 || b.x >= area.x + area.w || b.y >= area.y + area.h ||
            b.x + b.w <= area.x || b.y + b.h <= area.y;
+}
+
+void SdlRenderer::submit(DrawCommand& command, const SDL_FRect& extent) {
+    if (retain_ == Retain::Off) {
+        paint(command);
+        return;
+    }
+    if (!clips_.empty()) command.clip = clips_.back();
+    command.bounds = pixelBounds(extent);
+    if (command.clip.w > 0) SDL_IntersectRect(&command.bounds, &command.clip, &command.bounds);
+    frame_.push_back(command);
+}
+
+void SdlRenderer::paint(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Copy:
+            SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
+            SDL_SetTextureAlphaMod(c.texture, c.tint.a);
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            if (c.degrees == 0 && c.flip == SDL_FLIP_NONE) {
+                SDL_RenderCopyF(renderer_, c.texture, &c.source, &c.target);
+            } else {
+                SDL_RenderCopyExF(renderer_, c.texture, &c.source, &c.target, c.degrees, nullptr, c.flip);
+            }
+            break;
+        case DrawCommand::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+            SDL_SetRenderDrawColor(renderer_, c.tint.r, c.tint.g, c.tint.b, c.tint.a);
+            SDL_RenderFillRectF(renderer_, &c.target);
+            break;
+        case DrawCommand::Kind::Triangles: {
+            SDL_Vertex vertices[4];
+            for (int i = 0; i < 4; ++i) vertices[i] = {c.corners[i], c.tint, {0, 0}};
+            const int order[6] = {0, 1, 2, 1, 3, 2};
+            SDL_RenderGeometry(renderer_, nullptr, vertices, 4, order, 6);
+            break;
+        }
+    }
 }
 
 void SdlRenderer::drawQuad(const Texture& texture, const SDL_Rect* src, const Rect& area,
@@ -64,7 +200,8 @@ void SdlRenderer::drawQuad(const Texture& texture, const SDL_Rect* src, const Re
                              full.apply({area.getMaxX(), area.getMaxY()}),
                              full.apply({area.getMinX(), area.getMinY()}),
                              full.apply({area.getMaxX(), area.getMinY()})};
-    if (clippedAway(boundsOf(corners, 4))) return;
+    const SDL_FRect extent = boundsOf(corners, 4);
+    if (clippedAway(extent)) return;
     Vec2 across = corners[1] - corners[0];
     const Vec2 down = corners[2] - corners[0];
     // A mirrored quad (negative scale, the back of an orbit turn) is a flipped copy turned the
@@ -76,21 +213,22 @@ void SdlRenderer::drawQuad(const Texture& texture, const SDL_Rect* src, const Re
     if (width < 1e-3f || height < 1e-3f) return;
     const double degrees = std::atan2(across.y, across.x) * 180.0 / M_PI;
     const Vec2 centre = (corners[0] + corners[3]) * 0.5f;
-    const SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
 
-    SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture.texture, opacity);
-    SDL_SetTextureBlendMode(texture.texture,
-                            texture.opaque && opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Copy;
+    c.texture = texture.texture;
+    c.serial = texture.serial;
+    c.source = src ? *src : SDL_Rect{0, 0, texture.width, texture.height};
+    c.target = {centre.x - width / 2, centre.y - height / 2, width, height};
+    c.tint = {color.r, color.g, color.b, opacity};
+    c.blend = texture.opaque && opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const bool flip = flipX != mirrored;
-    if (!flip && std::fabs(degrees) < kStraightDegrees) {
-        SDL_RenderCopyF(renderer_, texture.texture, src, &dst);
-    } else {
-        SDL_RenderCopyExF(renderer_, texture.texture, src, &dst, degrees, nullptr,
-                          flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (flip || std::fabs(degrees) >= kStraightDegrees) {
+        c.degrees = degrees;
+        c.flip = flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     }
+    submit(c, extent);
 }
-
 void SdlRenderer::drawTexture(const TextureDraw& draw, const Transform& world) {
     const Texture* texture = textures_.get(std::string(draw.name));
     if (!texture) return;
@@ -112,19 +250,18 @@ void SdlRenderer::fillRect(Size size, Color4B color, const Transform& world) {
                              full.apply({0, 0}), full.apply({size.width, 0})};
     const SDL_FRect bounds = boundsOf(corners, 4);
     if (clippedAway(bounds)) return;
-    const SDL_BlendMode blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    DrawCommand c;
+    c.tint = {color.r, color.g, color.b, color.a};
+    c.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (full.b == 0 && full.c == 0) {
-        SDL_SetRenderDrawBlendMode(renderer_, blend);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer_, &bounds);
-        return;
+        c.kind = DrawCommand::Kind::Fill;
+        c.target = bounds;
+    } else {
+        // A turned fill is two triangles.
+        c.kind = DrawCommand::Kind::Triangles;
+        for (int i = 0; i < 4; ++i) c.corners[i] = {corners[i].x, corners[i].y};
     }
-    // A turned fill is two triangles.
-    const SDL_Color tint{color.r, color.g, color.b, color.a};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, tint, {0, 0}};
-    const int order[6] = {0, 1, 2, 1, 3, 2};
-    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, order, 6);
+    submit(c, bounds);
 }
 
 void SdlRenderer::drawText(const TextDraw& text, const Transform& world) {
@@ -165,6 +302,8 @@ void SdlRenderer::popClip() {
 }
 
 void SdlRenderer::applyClip() {
+    // Retained calls carry their clip; it is set when they are painted.
+    if (retain_ != Retain::Off) return;
     // An empty clip draws nothing; clippedAway() skips those draws, as SDL may read an empty
     // rect as no clip at all.
     if (clips_.empty() || clips_.back().w <= 0 || clips_.back().h <= 0) {

@@ -1,12 +1,14 @@
 // The engine's Renderer on an SDL_Renderer: textured quads placed by the node's world
 // transform, colour fills, TTF text and clip rects, with the design space stretched onto the
-// output by exact fit.
+// output by exact fit. Drawn at once, or retained: a frame's calls are compared with the last
+// frame's and only the rects that differ are repainted.
 #pragma once
 
 #include <vector>
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/DrawList.h"
 #include "engine/backend/sdl/FontCache.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -14,14 +16,31 @@
 
 namespace engine::sdl {
 
+enum class Retain {
+    Off,     // every call draws at once; the caller clears and presents
+    Direct,  // repaints what changed on the output itself, which keeps its pixels (a surface)
+    Canvas,  // repaints what changed on a texture of the output's size; present() shows it
+};
+
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Output pixels and the design size drawn onto them, each axis stretched on its own.
     void setOutput(Size outputPixels, Size design);
     // Design space (origin bottom-left) to output pixels (origin top-left).
     const Transform& designToOutput() const { return toOutput_; }
+
+    void setRetain(Retain mode);
+    // The next retained frame repaints everything (the output's pixels were lost).
+    void invalidate() { whole_ = true; }
+    // The rects the last retained frame repainted; empty when its picture did not change.
+    const std::vector<SDL_Rect>& damage() const { return damage_; }
+    // Canvas mode: shows the canvas on the output. False (logged) when the canvas cannot be made.
+    bool present();
 
     void beginFrame(Color4B clearColor) override;
     void endFrame() override;
@@ -39,6 +58,11 @@ private:
                   bool flipX, Color3B color, uint8_t opacity);
     bool clippedAway(const SDL_FRect& bounds) const;
     void applyClip();
+    // Draws at once, or keeps the call for endFrame.
+    void submit(DrawCommand& command, const SDL_FRect& extent);
+    void paint(const DrawCommand& command);
+    void repaint(const SDL_Rect& area);
+    bool ensureCanvas();
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
@@ -46,6 +70,14 @@ private:
     Transform toOutput_;
     Size output_;
     std::vector<SDL_Rect> clips_;
+
+    Retain retain_ = Retain::Off;
+    SDL_Texture* canvas_ = nullptr;
+    Color4B clear_{0, 0, 0, 255};
+    bool whole_ = true;
+    std::vector<DrawCommand> shown_;
+    std::vector<DrawCommand> frame_;
+    std::vector<SDL_Rect> damage_;
 };
 
 }  // namespace engine::sdl

@@ -46,6 +46,7 @@ const Texture* TextCache::get(std::string_view text, std::string_view font, int 
         return nullptr;
     }
     entry.texture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.texture.serial = nextTextureSerial();
     entry.texture.width = surface->w;
     entry.texture.height = surface->h;
     SDL_FreeSurface(surface);

@@ -31,6 +31,11 @@ bool isOpaque(SDL_Surface* surface) {
 
 }  // namespace
 
+uint64_t nextTextureSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 TextureCache::~TextureCache() {
     for (auto& [name, entry] : textures_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -48,6 +53,7 @@ const Texture* TextureCache::get(const std::string& name) {
         return nullptr;
     }
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.serial = nextTextureSerial();
     entry.width = surface->w;
     entry.height = surface->h;
     entry.opaque = isOpaque(surface);

@@ -1,6 +1,7 @@
 // Textures of one SDL renderer by resource name, each image file decoded once.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -15,7 +16,12 @@ struct Texture {
     int height = 0;
     // False when any pixel is less than fully opaque; opaque images blit without blending.
     bool opaque = false;
+    // Unique to this texture for the life of the process, even when its address is reused.
+    uint64_t serial = 0;
 };
+
+// The serial for a texture being made.
+uint64_t nextTextureSerial();
 
 class TextureCache {
 public:

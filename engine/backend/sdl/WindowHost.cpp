@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "engine/action/ActionManager.h"
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -39,15 +40,15 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowConfig& config) {
         log("sdl: cannot open a window (%s)", SDL_GetError());
         return nullptr;
     }
-    host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!host->renderer_) host->renderer_ = SDL_CreateRenderer(host->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!host->renderer_) {
-        log("sdl: cannot make a renderer (%s)", SDL_GetError());
-        return nullptr;
-    }
+    host->renderer_ = createWindowRenderer(host->window_);
+    if (!host->renderer_) return nullptr;
+    host->onSurface_ = drawsOnWindowSurface(host->renderer_);
     host->fonts_ = std::make_unique<FontCache>();
     host->textures_ = std::make_unique<TextureCache>(host->renderer_);
     host->painter_ = std::make_unique<SdlRenderer>(host->renderer_, *host->textures_, *host->fonts_);
+    // Only what changed is repainted: on the window's own pixels, which stay between frames, or
+    // on a canvas that outlives the presented frame.
+    host->painter_->setRetain(host->onSurface_ ? Retain::Direct : Retain::Canvas);
     // Labels take the size their text really has in the fonts this window draws with.
     TextCache& texts = host->painter_->texts();
     setTextMeasure([&texts](std::string_view text, std::string_view font, float fontSize) {
@@ -113,6 +114,8 @@ void WindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
             syncSizes();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+            // The canvas still holds the picture; it only needs showing again.
+            exposed_ = true;
             Director::setNeedsRedraw();
             break;
         case SDL_WINDOWEVENT_CLOSE:
@@ -165,6 +168,11 @@ void WindowHost::handleEvent(const SDL_Event& event) {
         case SDL_KEYUP:
             handleKey(event.key);
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            painter_->invalidate();
+            Director::setNeedsRedraw();
+            break;
         case SDL_TEXTINPUT:
             if (events.hasTextInputReceiver()) events.dispatchTextInput(event.text.text);
             break;
@@ -173,20 +181,35 @@ void WindowHost::handleEvent(const SDL_Event& event) {
     }
 }
 
-void WindowHost::drawNow() {
+bool WindowHost::drawChanges() {
     painter_->beginFrame({0, 0, 0, 255});
     director().render(*painter_);
     painter_->endFrame();
-    SDL_RenderPresent(renderer_);
     Director::clearRedraw();
+    const std::vector<SDL_Rect>& damage = painter_->damage();
+    const bool changed = !damage.empty() || exposed_;
+    if (changed && onSurface_) {
+        SDL_RenderFlush(renderer_);
+        if (exposed_) SDL_UpdateWindowSurface(window_);
+        else SDL_UpdateWindowSurfaceRects(window_, damage.data(), static_cast<int>(damage.size()));
+    } else if (changed) {
+        painter_->present();
+    }
+    exposed_ = false;
+    return changed;
+}
+
+void WindowHost::drawNow() {
+    painter_->invalidate();
+    drawChanges();
 }
 
 bool WindowHost::runFrame(float dt) {
     director().mainLoop(dt);
-    const bool draw = Director::needsRedraw();
-    if (draw) drawNow();
-    busy_ = draw || director().getActionManager().hasRunningActions();
-    return draw;
+    // A change that leaves the picture as it was (a label set to its own text) shows nothing.
+    const bool drew = Director::needsRedraw() && drawChanges();
+    busy_ = drew || director().getActionManager().hasRunningActions();
+    return drew;
 }
 
 void WindowHost::run() {

@@ -42,7 +42,7 @@ public:
     // One frame of `dt` seconds through the Director, drawn when anything changed; answers
     // whether it drew. The loop calls it; benchmarks call it directly.
     bool runFrame(float dt);
-    // Draws and presents the running scene whether or not it changed.
+    // Repaints the whole running scene and presents it, whether or not it changed.
     void drawNow();
 
     SDL_Window* window() const { return window_; }
@@ -58,6 +58,8 @@ private:
     void setBackground(bool background);
     void syncSizes();
     void writeScreenshot();
+    // Repaints what changed since the last frame and presents it; false when nothing did.
+    bool drawChanges();
 
     WindowConfig config_;
     SDL_Window* window_ = nullptr;
@@ -71,6 +73,9 @@ private:
     bool touching_ = false;
     // Input arrived, or the last frame drew: the next frame slot is needed.
     bool busy_ = true;
+    bool exposed_ = false;
+    // SDL's software renderer: changed rects are shown on their own.
+    bool onSurface_ = false;
     int screenshots_ = 0;
 };
 
