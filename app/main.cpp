@@ -24,6 +24,8 @@ namespace {
 bool launch(GameApplication& app) {
     if (app.applicationDidFinishLaunching()) return true;
     std::cerr << "klondike: cannot build the title scene; are the game's resources installed?\n";
+    // Frees what the failed build left for the frame that never comes.
+    engine::Director::getInstance()->end();
     return false;
 }
 
