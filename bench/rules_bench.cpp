@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "table/TableDeal.h"
 #include "table/TableHint.h"
@@ -68,5 +69,41 @@ void BM_HintSearchCrowded(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(getHintData(t));
 }
 BENCHMARK(BM_HintSearchCrowded);
+
+}  // namespace
+
+namespace {
+
+// Every card open in four long tableau piles, kings at the bottom and the aces on top: each
+// auto-collect tick searches the tableau, the waste and the stock for its card.
+std::string openRunsTable() {
+    std::string text;
+    const char ranks[] = "KQJT98765432A";
+    for (int suit = 0; suit < 4; ++suit) {
+        text += std::to_string(suit) + ":";
+        for (const char* r = ranks; *r; ++r) text += std::string(" ") + *r + std::to_string(suit);
+        text += " ";
+    }
+    return text;
+}
+
+void BM_AutoCollectTickCrowded(benchmark::State& state) {
+    const table::TableState crowded = *table::parseTable(openRunsTable());
+    for (auto _ : state) {
+        table::TableState t = crowded;
+        benchmark::DoNotOptimize(table::apply(t, table::Step::collect(), DRAW_ONE));
+    }
+}
+BENCHMARK(BM_AutoCollectTickCrowded);
+
+// The copy the tick above starts from, to tell the tick's own cost.
+void BM_CopyOfCrowdedTable(benchmark::State& state) {
+    const table::TableState crowded = *table::parseTable(openRunsTable());
+    for (auto _ : state) {
+        table::TableState t = crowded;
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_CopyOfCrowdedTable);
 
 }  // namespace

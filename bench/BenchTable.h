@@ -1,0 +1,77 @@
+// A real dealt table for benchmarks: the game's table scene on virtual time with silent audio,
+// its saves in a scratch folder, resources from the build's res/ beside bench/.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "LayerMainUI.h"
+#include "MusicHelper.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/backend/headless/NullAudio.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "tools/uiData.h"
+
+namespace bench {
+
+// The scratch folder the benchmark's saves go to.
+inline std::string scratchDir() {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("klondike_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+inline void useGameResources() {
+    char* base = SDL_GetBasePath();
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(std::string(base ? base : "./") + "..");
+    SDL_free(base);
+    files.addSearchPath("res");
+    files.setWritablePath(scratchDir());
+}
+
+class LiveTable {
+public:
+    explicit LiveTable(long seed = 1) {
+        useGameResources();
+        engine::setLogSink([](const std::string&) {});
+        engine::Clock::start(engine::Clock::Mode::Virtual, 1'700'000'000);
+        engine::AudioEngine::install(std::make_unique<engine::NullAudio>());
+        MusicHelper::purgeShared();
+        uiData::resetForTests();
+        uiData::getInstance();
+        director->reset();
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        srand48(seed);
+        layer = LayerMainUI::create();
+        scene->addChild(layer);
+        frames(120);
+    }
+    ~LiveTable() {
+        director->reset();
+        MusicHelper::purgeShared();
+        engine::AudioEngine::install(nullptr);
+        engine::setLogSink(nullptr);
+    }
+    LiveTable(const LiveTable&) = delete;
+    LiveTable& operator=(const LiveTable&) = delete;
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) director->mainLoop(1.0f / 60);
+    }
+
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = nullptr;
+    LayerMainUI* layer = nullptr;
+};
+
+}  // namespace bench
