@@ -23,8 +23,6 @@ namespace {
 // Widgets of the layout that must draw over the cards (a raised card stands at 100 + index);
 // dialogs come at 999, above them.
 constexpr int Z_OVER_CARDS = 500;
-constexpr const char* UPDATE_COLLECT_KEY = "updateAutoCollect";
-constexpr float COLLECT_TICK = 0.15f;
 
 // Moved from the layout root to the layer, same place, so that it draws over the cards.
 void raiseOverCards(engine::Node* node, engine::Node* layer) {
@@ -115,7 +113,6 @@ bool LayerMainUI::init() {
     stepLabel = child<engine::TextAtlas>(downPanel, "AtlasLabel_step");
 
     scheduleUpdate();
-    schedule([this](float dt) { updateAutoCollect(dt); }, COLLECT_TICK, UPDATE_COLLECT_KEY);
     VandorSDK::showBanner(3);
     applyTimerVisibility();
     showDelayTeach();

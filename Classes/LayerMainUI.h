@@ -88,6 +88,7 @@ class LayerMainUI : public LayerBase {
     bool checkGameWin() const;
     void menuAutoCollectCallback(engine::Ref* sender, engine::Widget::TouchEventType type);
     void updateAutoCollect(float dt);
+    void setAutoCollecting(bool on);
     void autoCollectPokerToA();
     void addEffectAEffect(engine::Vec2 position);
     void EndOfAEffect(engine::Node* effect);

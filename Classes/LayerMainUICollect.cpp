@@ -15,6 +15,8 @@ namespace {
 constexpr const char* SOUND_CLICK = "sound/click.mp3";
 constexpr const char* SOUND_SHUFFLE = "music/card_shuffle.ogg";
 constexpr const char* SOUND_CLEAR = "music/clear_ani.mp3";
+constexpr const char* UPDATE_COLLECT_KEY = "updateAutoCollect";
+constexpr float COLLECT_TICK = 0.15f;
 constexpr const char* XIPAI_KEY = "updateAutoXiPai";
 constexpr float XIPAI_TICK = 0.03f;
 constexpr int XIPAI_TICKS = 100;
@@ -38,7 +40,17 @@ const FlightPath& flightPath(int pattern) {
 void LayerMainUI::menuAutoCollectCallback(engine::Ref*, engine::Widget::TouchEventType type) {
     if (type == engine::Widget::TouchEventType::BEGAN)
         MusicHelper::shared()->playEffect(SOUND_CLICK);
-    if (type == engine::Widget::TouchEventType::ENDED) isAutoCollecting = true;
+    if (type == engine::Widget::TouchEventType::ENDED) setAutoCollecting(true);
+}
+
+// The tick runs only while collecting: a table left alone then wakes nobody 7 times a second.
+void LayerMainUI::setAutoCollecting(bool on) {
+    isAutoCollecting = on;
+    if (!on) {
+        unschedule(UPDATE_COLLECT_KEY);
+    } else if (!isScheduled(UPDATE_COLLECT_KEY)) {
+        schedule([this](float dt) { updateAutoCollect(dt); }, COLLECT_TICK, UPDATE_COLLECT_KEY);
+    }
 }
 
 // A tick waits while the player holds cards, so the piles never change under a picked card.

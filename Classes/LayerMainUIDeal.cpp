@@ -60,7 +60,7 @@ void LayerMainUI::ResetAllInitData() {
     }
     stopFinish();
     removeCardNodes();
-    isAutoCollecting = false;
+    setAutoCollecting(false);
     if (autoCollectButton) autoCollectButton->setVisible(false);
     isInTouchMove = false;
     isDragged = false;

@@ -4,7 +4,7 @@
 #include "tools/uiData.h"
 
 void LayerMainUI::applyAutoCollectSetting() {
-    if (uiData::C_OnOff[4] && isAutoCollectShown()) isAutoCollecting = true;
+    if (uiData::C_OnOff[4] && isAutoCollectShown()) setAutoCollecting(true);
 }
 
 void LayerMainUI::applyTimerVisibility() {

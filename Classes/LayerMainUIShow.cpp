@@ -64,7 +64,7 @@ void LayerMainUI::showOutcome(const table::Outcome& out) {
         applyAutoCollectSetting();
     }
     if (out.stopCollecting) {
-        isAutoCollecting = false;
+        setAutoCollecting(false);
         autoCollectButton->setVisible(false);
     }
     if (out.startFinish) addXiPaiAni();
