@@ -24,7 +24,8 @@ namespace bench {
 
 // The scratch folder the benchmark's saves go to.
 inline std::string scratchDir() {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("klondike_bench_" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("klondike_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir.string();
 }
@@ -39,7 +40,7 @@ inline void useGameResources() {
 }
 
 class LiveTable {
-public:
+  public:
     explicit LiveTable(long seed = 1) {
         useGameResources();
         engine::setLogSink([](const std::string&) {});

@@ -23,7 +23,7 @@ enum class Motion { Still, Drag, Flight };
 
 // The table with what moves in it; step() is what the player does in one frame.
 class MovingTable {
-public:
+  public:
     explicit MovingTable(Motion motion) : motion_(motion) {
         if (motion == Motion::Drag) {
             // The face-up top card of the last tableau pile, picked up and carried about.
@@ -48,17 +48,21 @@ public:
     }
     engine::Scene& scene() { return *table_.scene; }
 
-private:
-    static engine::EventDispatcher& events() { return engine::Director::getInstance()->getEventDispatcher(); }
+  private:
+    static engine::EventDispatcher& events() {
+        return engine::Director::getInstance()->getEventDispatcher();
+    }
 
     // Every card turning and sweeping across the table and back, as in the win show.
     void startFlights() {
         int i = 0;
         for (engine::Node* child : table_.layer->getChildren()) {
             if (!dynamic_cast<ObjPoker*>(child)) continue;
-            const engine::Vec2 sweep{static_cast<float>(i % 7 * 40 - 120), static_cast<float>(i % 5 * 90 - 400)};
+            const engine::Vec2 sweep{static_cast<float>(i % 7 * 40 - 120),
+                                     static_cast<float>(i % 5 * 90 - 400)};
             child->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::Spawn::create(engine::MoveBy::create(0.8f, sweep), engine::RotateBy::create(0.8f, 180)),
+                engine::Spawn::create(engine::MoveBy::create(0.8f, sweep),
+                                      engine::RotateBy::create(0.8f, 180)),
                 engine::Spawn::create(engine::MoveBy::create(0.8f, {-sweep.x, -sweep.y}),
                                       engine::RotateBy::create(0.8f, 180)))));
             ++i;
@@ -153,20 +157,27 @@ const struct {
     for (const auto& m : kMotions) {
         const std::string n = m.name;
         const Motion motion = m.motion;
-        benchmark::RegisterBenchmark(("frame_update/" + n).c_str(), frame_update, motion)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("frame_software/" + n).c_str(), frame_software, motion, Retain::Off)
+        benchmark::RegisterBenchmark(("frame_update/" + n).c_str(), frame_update, motion)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("frame_software/" + n).c_str(), frame_software, motion,
+                                     Retain::Off)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("frame_retained/" + n).c_str(), frame_software, motion, Retain::Direct)
+        benchmark::RegisterBenchmark(("frame_retained/" + n).c_str(), frame_software, motion,
+                                     Retain::Direct)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("frame_window/" + n).c_str(), frame_window, motion)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("frame_window/" + n).c_str(), frame_window, motion)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("cg/frame_update/" + n).c_str(), frame_update, motion)
             ->Iterations(kCallgrindFrames);
-        benchmark::RegisterBenchmark(("cg/frame_software/" + n).c_str(), frame_software, motion, Retain::Off)
+        benchmark::RegisterBenchmark(("cg/frame_software/" + n).c_str(), frame_software, motion,
+                                     Retain::Off)
             ->Iterations(kCallgrindFrames);
-        benchmark::RegisterBenchmark(("cg/frame_retained/" + n).c_str(), frame_software, motion, Retain::Direct)
+        benchmark::RegisterBenchmark(("cg/frame_retained/" + n).c_str(), frame_software, motion,
+                                     Retain::Direct)
             ->Iterations(kCallgrindFrames);
     }
-    benchmark::RegisterBenchmark("frame_window_whole/dealt", frame_window_whole)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("frame_window_whole/dealt", frame_window_whole)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -8,7 +8,7 @@
 namespace {
 
 class SaveFolder {
-public:
+  public:
     SaveFolder() {
         bench::useGameResources();
         engine::setLogSink([](const std::string&) {});

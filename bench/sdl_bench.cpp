@@ -109,8 +109,10 @@ std::unique_ptr<sdl::WindowHost> openWindow(benchmark::State& state) {
     sdl::WindowConfig config;
     config.title = "bench";
     auto host = sdl::WindowHost::open(config);
-    if (!host) state.SkipWithError("no window");
-    else state.SetLabel(host->rendererName());
+    if (!host)
+        state.SkipWithError("no window");
+    else
+        state.SetLabel(host->rendererName());
     return host;
 }
 
@@ -153,7 +155,8 @@ void idle_window(benchmark::State& state) {
         clock->setPosition(360, 1200);
         scene->addChild(clock);
         int seconds = 0;
-        clock->schedule([clock, &seconds](float) { clock->setString(std::to_string(++seconds)); }, 1.0f, "clock");
+        clock->schedule([clock, &seconds](float) { clock->setString(std::to_string(++seconds)); },
+                        1.0f, "clock");
     }
     // Settle first: the window's first exposure draws a frame that is not the idle cost.
     SDL_AddTimer(500, pushQuit, nullptr);

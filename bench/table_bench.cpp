@@ -10,12 +10,12 @@
 #include "MusicHelper.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/headless/NullAudio.h"
+#include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/event/EventDispatcher.h"
 #include "table/TableText.h"
 #include "tools/RecordFileOps.h"
@@ -125,7 +125,8 @@ int startFlight(Table& t, const table::TableState& won) {
     t.frames(100);
     int flying = 0;
     for (const table::Pile& pile : t.layer->getTable().piles) {
-        for (const table::TableCard& c : pile) flying += t.layer->nodeOf(c.card)->getNumberOfRunningActions() > 0;
+        for (const table::TableCard& c : pile)
+            flying += t.layer->nodeOf(c.card)->getNumberOfRunningActions() > 0;
     }
     return flying;
 }

@@ -18,8 +18,8 @@ static double now_ms(void) {
     return (double)t.tv_sec * 1e3 + (double)t.tv_nsec / 1e6;
 }
 
-static Window find_window(Display *d, Window w, const char *title) {
-    char *name = NULL;
+static Window find_window(Display* d, Window w, const char* title) {
+    char* name = NULL;
     if (XFetchName(d, w, &name) && name) {
         int same = strcmp(name, title) == 0;
         XFree(name);
@@ -36,10 +36,10 @@ static Window find_window(Display *d, Window w, const char *title) {
 }
 
 /* The pixel at (x, y) of a viewable window, or -1 while it cannot be read. */
-static long pixel(Display *d, Window w, int x, int y) {
+static long pixel(Display* d, Window w, int x, int y) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return -1;
-    XImage *img = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    XImage* img = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!img) return -1;
     long p = (long)(XGetPixel(img, 0, 0) & 0xffffff);
     XDestroyImage(img);
@@ -51,26 +51,27 @@ static long pixel(Display *d, Window w, int x, int y) {
  * xdotool's own pause after it. */
 static void press(Window w, int x, int y) {
     char command[160];
-    snprintf(command, sizeof command, "xdotool mousemove --window %lu %d %d mousedown 1", (unsigned long)w, x, y);
+    snprintf(command, sizeof command, "xdotool mousemove --window %lu %d %d mousedown 1",
+             (unsigned long)w, x, y);
     if (system(command) != 0) fprintf(stderr, "xwait: xdotool failed\n");
     usleep(200000);
 }
 
 static void release(void) {
     if (fork() == 0) {
-        execlp("xdotool", "xdotool", "mouseup", "1", (char *)NULL);
+        execlp("xdotool", "xdotool", "mouseup", "1", (char*)NULL);
         _exit(127);
     }
 }
 
 /* A window read while it appears or goes fails now and then; the next poll tries again. */
-static int ignore_errors(Display *d, XErrorEvent *e) {
+static int ignore_errors(Display* d, XErrorEvent* e) {
     (void)d;
     (void)e;
     return 0;
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     int cx = -1, cy = -1, px = 0, py = 0, arg = 1;
     if (arg + 5 < argc && strcmp(argv[arg], "--click") == 0) {
         cx = atoi(argv[arg + 1]);
@@ -83,8 +84,8 @@ int main(int argc, char **argv) {
         fprintf(stderr, "usage: xwait [--click X Y PROBE_X PROBE_Y] TITLE -- COMMAND [ARGS...]\n");
         return 2;
     }
-    const char *title = argv[arg];
-    Display *d = XOpenDisplay(NULL);
+    const char* title = argv[arg];
+    Display* d = XOpenDisplay(NULL);
     if (!d) {
         fprintf(stderr, "xwait: no display\n");
         return 2;
@@ -118,11 +119,14 @@ int main(int argc, char **argv) {
         release();
         while (now_ms() - pressed < 10000 && changed < 0) {
             long p = pixel(d, w, px, py);
-            if (p >= 0 && p != before) changed = now_ms() - pressed;
-            else usleep(500);
+            if (p >= 0 && p != before)
+                changed = now_ms() - pressed;
+            else
+                usleep(500);
         }
     }
-    printf("window_ms %.1f drawn_ms %.1f changed_ms %.1f pid %d\n", mapped, drawn, changed, (int)child);
+    printf("window_ms %.1f drawn_ms %.1f changed_ms %.1f pid %d\n", mapped, drawn, changed,
+           (int)child);
     fflush(stdout);
     if (getenv("XWAIT_KEEP") == NULL) {
         kill(child, SIGTERM);

@@ -21,17 +21,24 @@ constexpr int kMaxFramesPerStep = 600;
 
 void applyValue(Node& node, TrackProperty property, const KeyValue& value) {
     switch (property) {
-        case TrackProperty::Position: node.setPosition(std::get<Vec2>(value)); break;
+        case TrackProperty::Position:
+            node.setPosition(std::get<Vec2>(value));
+            break;
         case TrackProperty::Scale: {
             const Vec2 s = std::get<Vec2>(value);
             node.setScale(s.x, s.y);
             break;
         }
-        case TrackProperty::Rotation: node.setRotation(std::get<float>(value)); break;
-        case TrackProperty::Opacity:
-            node.setOpacity(static_cast<uint8_t>(std::lround(std::clamp(std::get<float>(value), 0.0f, 255.0f))));
+        case TrackProperty::Rotation:
+            node.setRotation(std::get<float>(value));
             break;
-        case TrackProperty::Visible: node.setVisible(std::get<bool>(value)); break;
+        case TrackProperty::Opacity:
+            node.setOpacity(static_cast<uint8_t>(
+                std::lround(std::clamp(std::get<float>(value), 0.0f, 255.0f))));
+            break;
+        case TrackProperty::Visible:
+            node.setVisible(std::get<bool>(value));
+            break;
         case TrackProperty::Image: {
             const auto& image = std::get<std::string>(value);
             if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
@@ -48,7 +55,8 @@ void applyValue(Node& node, TrackProperty property, const KeyValue& value) {
 
 }  // namespace
 
-ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineDesc> timeline, const std::string& file) {
+ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineDesc> timeline,
+                                       const std::string& file) {
     return createAutoreleased(new (std::nothrow) ActionTimeline(), [&](ActionTimeline& t) {
         if (!timeline) return false;
         t.timeline_ = std::move(timeline);
@@ -58,9 +66,13 @@ ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineDesc> timel
     });
 }
 
-ActionTimeline* ActionTimeline::clone() const { return create(timeline_, file_); }
+ActionTimeline* ActionTimeline::clone() const {
+    return create(timeline_, file_);
+}
 
-bool ActionTimeline::hasAnimation(const std::string& name) const { return findAnimation(*timeline_, name); }
+bool ActionTimeline::hasAnimation(const std::string& name) const {
+    return findAnimation(*timeline_, name);
+}
 
 void ActionTimeline::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -88,7 +100,9 @@ void ActionTimeline::bind() {
     }
 }
 
-int ActionTimeline::clampFrame(int frame) const { return std::clamp(frame, 0, timeline_->duration); }
+int ActionTimeline::clampFrame(int frame) const {
+    return std::clamp(frame, 0, timeline_->duration);
+}
 
 void ActionTimeline::play(const std::string& animationName, bool loop) {
     const Animation* animation = findAnimation(*timeline_, animationName);
@@ -123,7 +137,8 @@ void ActionTimeline::gotoFrameAndPause(int frame) {
 
 void ActionTimeline::show(int frame) {
     current_ = frame;
-    for (const Bound& b : bound_) applyValue(*b.node, b.track->property, trackValueAt(*b.track, frame));
+    for (const Bound& b : bound_)
+        applyValue(*b.node, b.track->property, trackValueAt(*b.track, frame));
 }
 
 bool ActionTimeline::isIdle() const {

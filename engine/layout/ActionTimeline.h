@@ -18,35 +18,37 @@ class Node;
 
 // What a frame-event callback receives.
 class Frame {
-public:
+  public:
     virtual ~Frame() = default;
     int getFrameIndex() const { return frameIndex_; }
     // The node the event names, or the timeline's node.
     Node* getNode() const { return node_; }
 
-protected:
+  protected:
     Frame(int frameIndex, Node* node) : frameIndex_(frameIndex), node_(node) {}
 
-private:
+  private:
     int frameIndex_;
     Node* node_;
 };
 
 class EventFrame : public Frame {
-public:
-    EventFrame(int frameIndex, Node* node, std::string event) : Frame(frameIndex, node), event_(std::move(event)) {}
+  public:
+    EventFrame(int frameIndex, Node* node, std::string event)
+        : Frame(frameIndex, node), event_(std::move(event)) {}
     const std::string& getEvent() const { return event_; }
 
-private:
+  private:
     std::string event_;
 };
 
 class ActionTimeline : public Action {
-public:
+  public:
     static constexpr int kFramesPerSecond = 60;
 
     // `file` names the timeline in log lines.
-    static ActionTimeline* create(std::shared_ptr<const TimelineDesc> timeline, const std::string& file);
+    static ActionTimeline* create(std::shared_ptr<const TimelineDesc> timeline,
+                                  const std::string& file);
 
     // A new timeline over the same frames, not playing, without callbacks.
     ActionTimeline* clone() const override;
@@ -77,16 +79,20 @@ public:
 
     // Called each time the end of the played range is shown (every pass when looping). The
     // callback may clear or replace itself, or play something else.
-    void setLastFrameCallFunc(std::function<void()> callback) { lastFrameCallback_ = std::move(callback); }
+    void setLastFrameCallFunc(std::function<void()> callback) {
+        lastFrameCallback_ = std::move(callback);
+    }
     void clearLastFrameCallFunc() { lastFrameCallback_ = nullptr; }
     // Called for each event of a frame as the frame is shown, in frame order.
-    void setFrameEventCallFunc(std::function<void(Frame*)> callback) { frameEventCallback_ = std::move(callback); }
+    void setFrameEventCallFunc(std::function<void(Frame*)> callback) {
+        frameEventCallback_ = std::move(callback);
+    }
     void clearFrameEventCallFunc() { frameEventCallback_ = nullptr; }
 
-protected:
+  protected:
     ActionTimeline() = default;
 
-private:
+  private:
     struct Bound {
         RefPtr<Node> node;  // held, so a node taken out of the tree mid-play stays valid
         const Track* track;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Text : public Widget {
-public:
+  public:
     ENGINE_CREATE_FUNC(Text)
     static Text* create(const std::string& text, const std::string& font, float fontSize);
     bool init() override;
@@ -27,10 +27,10 @@ public:
 
     void draw(Renderer& renderer, const Transform& world, uint8_t opacity) override;
 
-protected:
+  protected:
     Text() = default;
 
-private:
+  private:
     void fitText();
 
     std::string text_;
@@ -42,11 +42,11 @@ private:
 
 // The bitmap-font label of the layouts, drawn from a TTF font like Text.
 class TextBMFont : public Text {
-public:
+  public:
     ENGINE_CREATE_FUNC(TextBMFont)
     void setFntFile(const std::string& font) { setFontName(font); }
 
-protected:
+  protected:
     TextBMFont() = default;
 };
 

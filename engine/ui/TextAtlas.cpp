@@ -12,12 +12,13 @@ std::optional<Rect> atlasCell(char c, char startChar, Size mapSize, int itemWidt
     const int rows = static_cast<int>(mapSize.height) / itemHeight;
     const int index = static_cast<unsigned char>(c) - static_cast<unsigned char>(startChar);
     if (index < 0 || index >= columns * rows) return std::nullopt;
-    return Rect(static_cast<float>(index % columns * itemWidth), static_cast<float>(index / columns * itemHeight),
-                static_cast<float>(itemWidth), static_cast<float>(itemHeight));
+    return Rect(static_cast<float>(index % columns * itemWidth),
+                static_cast<float>(index / columns * itemHeight), static_cast<float>(itemWidth),
+                static_cast<float>(itemHeight));
 }
 
-TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMap, int itemWidth, int itemHeight,
-                             char startChar) {
+TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMap, int itemWidth,
+                             int itemHeight, char startChar) {
     return createAutoreleased(new (std::nothrow) TextAtlas(), [&](TextAtlas& t) {
         if (!t.init()) return false;
         t.setProperty(text, charMap, itemWidth, itemHeight, startChar);
@@ -31,8 +32,8 @@ bool TextAtlas::init() {
     return true;
 }
 
-void TextAtlas::setProperty(const std::string& text, const std::string& charMap, int itemWidth, int itemHeight,
-                            char startChar) {
+void TextAtlas::setProperty(const std::string& text, const std::string& charMap, int itemWidth,
+                            int itemHeight, char startChar) {
     charMap_ = charMap;
     itemWidth_ = itemWidth;
     itemHeight_ = itemHeight;
@@ -58,7 +59,8 @@ void TextAtlas::fitText() {
 
 void TextAtlas::draw(Renderer& renderer, const Transform& world, uint8_t opacity) {
     Widget::draw(renderer, world, opacity);
-    const auto mapSize = charMap_.empty() ? std::nullopt : ImageInfo::getInstance().sizeOf(charMap_);
+    const auto mapSize =
+        charMap_.empty() ? std::nullopt : ImageInfo::getInstance().sizeOf(charMap_);
     if (!mapSize) return;
     TextureDraw glyph;
     glyph.name = charMap_;
@@ -69,7 +71,8 @@ void TextAtlas::draw(Renderer& renderer, const Transform& world, uint8_t opacity
         const auto cell = atlasCell(text_[i], startChar_, *mapSize, itemWidth_, itemHeight_);
         if (!cell) continue;
         glyph.source = *cell;
-        renderer.drawTexture(glyph, world * Transform::translation(static_cast<float>(i) * glyph.size.width, 0));
+        renderer.drawTexture(
+            glyph, world * Transform::translation(static_cast<float>(i) * glyph.size.width, 0));
     }
 }
 

@@ -13,24 +13,24 @@ namespace engine {
 std::optional<Rect> atlasCell(char c, char startChar, Size mapSize, int itemWidth, int itemHeight);
 
 class TextAtlas : public Widget {
-public:
+  public:
     ENGINE_CREATE_FUNC(TextAtlas)
-    static TextAtlas* create(const std::string& text, const std::string& charMap, int itemWidth, int itemHeight,
-                             char startChar);
+    static TextAtlas* create(const std::string& text, const std::string& charMap, int itemWidth,
+                             int itemHeight, char startChar);
     bool init() override;
 
-    void setProperty(const std::string& text, const std::string& charMap, int itemWidth, int itemHeight,
-                     char startChar);
+    void setProperty(const std::string& text, const std::string& charMap, int itemWidth,
+                     int itemHeight, char startChar);
     // One cell per byte; characters the map lacks leave their cell empty.
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
 
     void draw(Renderer& renderer, const Transform& world, uint8_t opacity) override;
 
-protected:
+  protected:
     TextAtlas() = default;
 
-private:
+  private:
     void fitText();
 
     std::string text_;

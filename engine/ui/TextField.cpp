@@ -7,7 +7,8 @@
 
 namespace engine {
 
-TextField* TextField::create(const std::string& placeholder, const std::string& font, float fontSize) {
+TextField* TextField::create(const std::string& placeholder, const std::string& font,
+                             float fontSize) {
     return createAutoreleased(new (std::nothrow) TextField(), [&](TextField& f) {
         if (!f.init()) return false;
         f.placeholder_ = placeholder;
@@ -24,7 +25,9 @@ bool TextField::init() {
     return true;
 }
 
-TextField::~TextField() { dropFocus(); }
+TextField::~TextField() {
+    dropFocus();
+}
 
 void TextField::setString(const std::string& text) {
     text_.clear();
@@ -44,7 +47,8 @@ void TextField::setMaxLength(int length) {
 }
 
 void TextField::appendWithinLimit(std::string_view text) {
-    size_t room = maxLength_ > 0 ? static_cast<size_t>(maxLength_) - std::min(utf8::length(text_), size_t(maxLength_))
+    size_t room = maxLength_ > 0 ? static_cast<size_t>(maxLength_) -
+                                       std::min(utf8::length(text_), size_t(maxLength_))
                                  : text.size();
     for (size_t pos = 0; pos < text.size() && room > 0;) {
         const size_t n = utf8::charBytes(text, pos);
@@ -81,7 +85,8 @@ void TextField::attachWithIME() {
     if (isAttached()) return;
     if (focused_) focused_->detachWithIME();
     focused_ = this;
-    getEventDispatcher().setTextInputReceiver([this](const std::string& text) { insertText(text); });
+    getEventDispatcher().setTextInputReceiver(
+        [this](const std::string& text) { insertText(text); });
     emit(EventType::ATTACH_WITH_IME);
 }
 
@@ -122,9 +127,10 @@ void TextField::draw(Renderer& renderer, const Transform& world, uint8_t opacity
     text.area = getContentSize();
     // The placeholder shows in a paler shade of the text colour.
     const Color3B c = shownColor();
-    text.color = empty ? Color3B{static_cast<uint8_t>(c.r / 2 + 64), static_cast<uint8_t>(c.g / 2 + 64),
-                                 static_cast<uint8_t>(c.b / 2 + 64)}
-                       : c;
+    text.color =
+        empty ? Color3B{static_cast<uint8_t>(c.r / 2 + 64), static_cast<uint8_t>(c.g / 2 + 64),
+                        static_cast<uint8_t>(c.b / 2 + 64)}
+              : c;
     text.opacity = opacity;
     if (!text.text.empty()) renderer.drawText(text, world);
 }

@@ -10,12 +10,18 @@
 namespace engine {
 
 class TextField : public Widget {
-public:
-    enum class EventType : int { ATTACH_WITH_IME = 0, DETACH_WITH_IME = 1, INSERT_TEXT = 2, DELETE_BACKWARD = 3 };
+  public:
+    enum class EventType : int {
+        ATTACH_WITH_IME = 0,
+        DETACH_WITH_IME = 1,
+        INSERT_TEXT = 2,
+        DELETE_BACKWARD = 3
+    };
     using EventCallback = std::function<void(Ref* sender, EventType type)>;
 
     ENGINE_CREATE_FUNC(TextField)
-    static TextField* create(const std::string& placeholder, const std::string& font, float fontSize);
+    static TextField* create(const std::string& placeholder, const std::string& font,
+                             float fontSize);
     bool init() override;
     ~TextField() override;
 
@@ -45,11 +51,11 @@ public:
     void onExit() override;
     void draw(Renderer& renderer, const Transform& world, uint8_t opacity) override;
 
-protected:
+  protected:
     TextField() = default;
     void onTouch(TouchPhase phase, Vec2 worldPoint) override;
 
-private:
+  private:
     void emit(EventType type);
     void appendWithinLimit(std::string_view text);
     // Lets go of the focus without telling anyone (the field is leaving or going away).

@@ -13,7 +13,9 @@ TextMeasure& installed() {
 
 }  // namespace
 
-void setTextMeasure(TextMeasure measure) { installed() = std::move(measure); }
+void setTextMeasure(TextMeasure measure) {
+    installed() = std::move(measure);
+}
 
 Size measureText(std::string_view text, std::string_view font, float fontSize) {
     if (installed()) return installed()(text, font, fontSize);

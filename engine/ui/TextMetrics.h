@@ -10,7 +10,8 @@
 
 namespace engine {
 
-using TextMeasure = std::function<Size(std::string_view text, std::string_view font, float fontSize)>;
+using TextMeasure =
+    std::function<Size(std::string_view text, std::string_view font, float fontSize)>;
 
 // nullptr restores the estimate.
 void setTextMeasure(TextMeasure measure);

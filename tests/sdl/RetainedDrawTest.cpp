@@ -34,7 +34,8 @@ class RetainedDrawTest : public OffscreenTest {
     }
     long long damagedArea() const {
         long long area = 0;
-        for (const SDL_Rect& r : target->painter().damage()) area += static_cast<long long>(r.w) * r.h;
+        for (const SDL_Rect& r : target->painter().damage())
+            area += static_cast<long long>(r.w) * r.h;
         return area;
     }
     // Whether the kept picture is, byte for byte, what a fresh target draws of the same tree.
@@ -62,24 +63,33 @@ TEST_F(RetainedDrawTest, KeptPictureEqualsAWholeDrawingAfterEachChange) {
         std::function<void()> change;
     } cases[] = {
         {"a card moved", [&] { sprites[0]->setPosition(300, 300); }},
-        {"a card moved onto another", [&] { sprites[1]->setPosition(sprites[2]->getPosition() + Vec2(20, 10)); }},
+        {"a card moved onto another",
+         [&] { sprites[1]->setPosition(sprites[2]->getPosition() + Vec2(20, 10)); }},
         {"the bottom card raised over all", [&] { sprites[2]->setLocalZOrder(5); }},
         {"a card hidden", [&] { sprites[3]->setVisible(false); }},
         {"the hidden card shown", [&] { sprites[3]->setVisible(true); }},
         {"a card half transparent", [&] { sprites[4]->setOpacity(128); }},
-        {"a card turned and flipped", [&] {
+        {"a card turned and flipped",
+         [&] {
              sprites[5]->setRotation(33);
              sprites[5]->setFlippedX(true);
          }},
-        {"a card tinted", [&] { sprites[0]->setColor({0, 0, 255}); }},
+        {"a card tinted",
+         [&] {
+             sprites[0]->setColor({0, 0, 255});
+         }},
         {"the clock label ticked", [&] { label->setString("00:01"); }},
         {"a card removed", [&] { sprites[1]->removeFromParent(); }},
-        {"a card added", [&] {
+        {"a card added",
+         [&] {
              Sprite* s = Sprite::create("res/white.png");
              s->setPosition(50, 50);
              tree->addChild(s);
          }},
-        {"the cloth recoloured", [&] { tree->getChildren().front()->setColor({10, 10, 10}); }},
+        {"the cloth recoloured",
+         [&] {
+             tree->getChildren().front()->setColor({10, 10, 10});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,11 +14,19 @@ constexpr std::size_t kMaxRects = 8;
 // A region above this share of the screen is repainted whole.
 constexpr double kWholeShare = 0.6;
 
-bool same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-bool same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-bool same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool same(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool same(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool same(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
-long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+long long area(const SDL_Rect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
 
 SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect u;
@@ -37,7 +45,8 @@ void limitCount(std::vector<SDL_Rect>& region) {
         long long bestGrowth = -1;
         for (std::size_t a = 0; a < region.size(); ++a) {
             for (std::size_t b = a + 1; b < region.size(); ++b) {
-                const long long growth = area(unite(region[a], region[b])) - area(region[a]) - area(region[b]);
+                const long long growth =
+                    area(unite(region[a], region[b])) - area(region[a]) - area(region[b]);
                 if (bestGrowth < 0 || growth < bestGrowth) {
                     bestGrowth = growth;
                     bestA = a;
@@ -55,16 +64,18 @@ void limitCount(std::vector<SDL_Rect>& region) {
 }  // namespace
 
 bool DrawCommand::sameDrawing(const DrawCommand& o) const {
-    if (kind != o.kind || blend != o.blend || !same(tint, o.tint) || !same(clip, o.clip)) return false;
+    if (kind != o.kind || blend != o.blend || !same(tint, o.tint) || !same(clip, o.clip))
+        return false;
     switch (kind) {
         case Kind::Copy:
-            return texture == o.texture && serial == o.serial && same(source, o.source) && same(target, o.target) &&
-                   degrees == o.degrees && flip == o.flip;
+            return texture == o.texture && serial == o.serial && same(source, o.source) &&
+                   same(target, o.target) && degrees == o.degrees && flip == o.flip;
         case Kind::Fill:
             return same(target, o.target);
         case Kind::Triangles:
-            return std::equal(std::begin(corners), std::end(corners), std::begin(o.corners),
-                              [](const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; });
+            return std::equal(
+                std::begin(corners), std::end(corners), std::begin(o.corners),
+                [](const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; });
     }
     return false;
 }
@@ -85,8 +96,8 @@ void addDamage(std::vector<SDL_Rect>& region, SDL_Rect rect) {
     region.push_back(rect);
 }
 
-std::vector<SDL_Rect> damageBetween(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& after,
-                                    const SDL_Rect& screen) {
+std::vector<SDL_Rect> damageBetween(const std::vector<DrawCommand>& before,
+                                    const std::vector<DrawCommand>& after, const SDL_Rect& screen) {
     std::vector<SDL_Rect> region;
     const auto damage = [&](const DrawCommand& c) {
         SDL_Rect seen;
@@ -103,8 +114,10 @@ std::vector<SDL_Rect> damageBetween(const std::vector<DrawCommand>& before, cons
         }
         std::size_t added = 0, removed = 0;
         for (std::size_t k = 1; k <= kLookAhead && !added && !removed; ++k) {
-            if (j + k < after.size() && before[i].sameDrawing(after[j + k])) added = k;
-            else if (i + k < before.size() && before[i + k].sameDrawing(after[j])) removed = k;
+            if (j + k < after.size() && before[i].sameDrawing(after[j + k]))
+                added = k;
+            else if (i + k < before.size() && before[i + k].sameDrawing(after[j]))
+                removed = k;
         }
         if (added) {
             for (; added > 0; --added) damage(after[j++]);
@@ -120,7 +133,8 @@ std::vector<SDL_Rect> damageBetween(const std::vector<DrawCommand>& before, cons
     limitCount(region);
     long long total = 0;
     for (const SDL_Rect& r : region) total += area(r);
-    if (static_cast<double>(total) > kWholeShare * static_cast<double>(area(screen))) return {screen};
+    if (static_cast<double>(total) > kWholeShare * static_cast<double>(area(screen)))
+        return {screen};
     return region;
 }
 

@@ -54,10 +54,13 @@ Size FontCache::measure(std::string_view text, const std::string& font, int poin
 
 FontCache::ScopedTextMeasure::ScopedTextMeasure(FontCache& fonts) {
     setTextMeasure([&fonts](std::string_view text, std::string_view font, float fontSize) {
-        return fonts.measure(text, std::string(font), std::max(1, static_cast<int>(std::lround(fontSize))));
+        return fonts.measure(text, std::string(font),
+                             std::max(1, static_cast<int>(std::lround(fontSize))));
     });
 }
 
-FontCache::ScopedTextMeasure::~ScopedTextMeasure() { setTextMeasure(nullptr); }
+FontCache::ScopedTextMeasure::~ScopedTextMeasure() {
+    setTextMeasure(nullptr);
+}
 
 }  // namespace engine::sdl

@@ -13,7 +13,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine::sdl {
 
 class FontCache {
-public:
+  public:
     // The build copies DejaVu here; the system copy is the fallback for runs without res/.
     static constexpr const char* kDefaultFont = "fonts/DejaVuSans.ttf";
     static constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -31,7 +31,7 @@ public:
     // Makes labels take the size their text has in these fonts, for as long as it lives.
     class ScopedTextMeasure;
 
-private:
+  private:
     TTF_Font* open(const std::string& name, int pointSize);
 
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
@@ -39,7 +39,7 @@ private:
 
 // Installs the cache's measure for labels and removes it again; for hosts without a window.
 class FontCache::ScopedTextMeasure {
-public:
+  public:
     explicit ScopedTextMeasure(FontCache& fonts);
     ~ScopedTextMeasure();
     ScopedTextMeasure(const ScopedTextMeasure&) = delete;

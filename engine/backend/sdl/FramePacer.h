@@ -6,7 +6,7 @@
 namespace engine::sdl {
 
 class FramePacer {
-public:
+  public:
     explicit FramePacer(double frameInterval = 1.0 / 60, double idleCap = 1.0)
         : interval_(frameInterval), idleCap_(idleCap) {}
 
@@ -21,7 +21,7 @@ public:
     // in. `secondsToTimer`: until the next interval timer is due (negative when none).
     double nextFrameAt(bool busy, double secondsToTimer) const;
 
-private:
+  private:
     double interval_;
     double idleCap_;
     double lastFrame_ = -1;

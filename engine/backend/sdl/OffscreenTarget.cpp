@@ -17,14 +17,16 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height) 
         return nullptr;
     }
     std::unique_ptr<OffscreenTarget> target(new OffscreenTarget);
-    target->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    target->surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (target->surface_) target->renderer_ = SDL_CreateSoftwareRenderer(target->surface_);
     if (!target->renderer_) {
         log("sdl: cannot make a %dx%d software renderer (%s)", width, height, SDL_GetError());
         return nullptr;
     }
     target->textures_ = std::make_unique<TextureCache>(target->renderer_);
-    target->painter_ = std::make_unique<SdlRenderer>(target->renderer_, *target->textures_, target->fonts_);
+    target->painter_ =
+        std::make_unique<SdlRenderer>(target->renderer_, *target->textures_, target->fonts_);
     return target;
 }
 
@@ -43,8 +45,12 @@ void OffscreenTarget::draw(Node& root, Color4B clear) {
     painter_->endFrame();
 }
 
-int OffscreenTarget::width() const { return surface_->w; }
-int OffscreenTarget::height() const { return surface_->h; }
+int OffscreenTarget::width() const {
+    return surface_->w;
+}
+int OffscreenTarget::height() const {
+    return surface_->h;
+}
 
 bool OffscreenTarget::savePng(const std::string& path) const {
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {

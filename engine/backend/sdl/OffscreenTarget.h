@@ -16,7 +16,7 @@ class Node;
 namespace engine::sdl {
 
 class OffscreenTarget {
-public:
+  public:
     // Null (after a log line) when the surface or the renderer cannot be made.
     static std::unique_ptr<OffscreenTarget> create(int width, int height);
     ~OffscreenTarget();
@@ -38,7 +38,7 @@ public:
     // Writes the surface as a PNG; false (logged) when the file cannot be written.
     bool savePng(const std::string& path) const;
 
-private:
+  private:
     OffscreenTarget() = default;
 
     SDL_Surface* surface_ = nullptr;

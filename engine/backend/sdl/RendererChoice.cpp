@@ -14,7 +14,8 @@ constexpr unsigned kGlRenderer = 0x1F01;
 
 bool isOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strncmp(info.name, "opengl", 6) == 0;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+           std::strncmp(info.name, "opengl", 6) == 0;
 }
 
 // A GL drawn by the CPU (Mesa's llvmpipe, softpipe or swrast, as under Xvfb) runs every copy
@@ -26,7 +27,8 @@ bool isSoftwareGl(SDL_Renderer* renderer) {
     const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
     if (!name) return false;
     const char* text = reinterpret_cast<const char*>(name);
-    return std::strstr(text, "llvmpipe") || std::strstr(text, "softpipe") || std::strstr(text, "Software Rasterizer");
+    return std::strstr(text, "llvmpipe") || std::strstr(text, "softpipe") ||
+           std::strstr(text, "Software Rasterizer");
 }
 
 // Without a render node no graphics card can draw: GL would be the CPU's, and only starting
@@ -41,7 +43,8 @@ bool hasRenderNode() {
 }  // namespace
 
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = hasRenderNode() ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Renderer* renderer =
+        hasRenderNode() ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (renderer && isSoftwareGl(renderer)) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;

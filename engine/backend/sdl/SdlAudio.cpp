@@ -40,7 +40,9 @@ std::unique_ptr<AudioEngine> SdlAudio::open() {
     return audio;
 }
 
-SdlAudio::~SdlAudio() { end(); }
+SdlAudio::~SdlAudio() {
+    end();
+}
 
 Mix_Chunk* SdlAudio::effect(const std::string& path) {
     const auto found = effects_.find(path);
@@ -138,9 +140,13 @@ void SdlAudio::setBackgroundMusicVolume(float volume) {
     if (open_) Mix_VolumeMusic(mixVolume(volume));
 }
 
-bool SdlAudio::isMusicPlaying() const { return open_ && music_ && Mix_PlayingMusic(); }
+bool SdlAudio::isMusicPlaying() const {
+    return open_ && music_ && Mix_PlayingMusic();
+}
 
-bool SdlAudio::isMusicPaused() const { return open_ && Mix_PausedMusic(); }
+bool SdlAudio::isMusicPaused() const {
+    return open_ && Mix_PausedMusic();
+}
 
 void SdlAudio::end() {
     if (!open_) return;

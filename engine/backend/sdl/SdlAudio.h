@@ -14,7 +14,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace engine::sdl {
 
 class SdlAudio : public AudioEngine {
-public:
+  public:
     // The mixer when the audio device opens, otherwise (no sound card, no driver) a silent
     // backend after one log line: the game never fails to start for lack of sound.
     static std::unique_ptr<AudioEngine> open();
@@ -43,7 +43,7 @@ public:
     bool isMusicPlaying() const;
     bool isMusicPaused() const;
 
-private:
+  private:
     SdlAudio() = default;
     Mix_Chunk* effect(const std::string& path);
     int channelOf(unsigned id) const;

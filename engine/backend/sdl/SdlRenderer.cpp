@@ -53,7 +53,8 @@ void SdlRenderer::setOutput(Size outputPixels, Size design) {
     const float fx = design.width > 0 ? outputPixels.width / design.width : 1;
     const float fy = design.height > 0 ? outputPixels.height / design.height : 1;
     const Transform toOutput{fx, 0, 0, -fy, 0, outputPixels.height};
-    if (toOutput.a != toOutput_.a || toOutput.d != toOutput_.d || toOutput.ty != toOutput_.ty) whole_ = true;
+    if (toOutput.a != toOutput_.a || toOutput.d != toOutput_.d || toOutput.ty != toOutput_.ty)
+        whole_ = true;
     toOutput_ = toOutput;
 }
 
@@ -90,12 +91,14 @@ bool SdlRenderer::ensureCanvas() {
     if (canvas_) SDL_QueryTexture(canvas_, nullptr, nullptr, &cw, &ch);
     if (canvas_ && cw == w && ch == h) return true;
     if (canvas_) SDL_DestroyTexture(canvas_);
-    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    canvas_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     whole_ = true;
     if (!canvas_) {
         // Without a canvas every frame is drawn whole on the output.
         static bool told = false;
-        if (!told) log("sdl: no %dx%d canvas texture, drawing whole frames (%s)", w, h, SDL_GetError());
+        if (!told)
+            log("sdl: no %dx%d canvas texture, drawing whole frames (%s)", w, h, SDL_GetError());
         told = true;
         return false;
     }
@@ -109,7 +112,8 @@ void SdlRenderer::endFrame() {
     const SDL_Rect screen{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)};
     const bool onCanvas = retain_ == Retain::Canvas && ensureCanvas();
     const bool keeps = retain_ == Retain::Direct || onCanvas;
-    damage_ = whole_ || !keeps ? std::vector<SDL_Rect>{screen} : damageBetween(shown_, frame_, screen);
+    damage_ =
+        whole_ || !keeps ? std::vector<SDL_Rect>{screen} : damageBetween(shown_, frame_, screen);
     if (onCanvas && !damage_.empty()) SDL_SetRenderTarget(renderer_, canvas_);
     for (const SDL_Rect& area : damage_) repaint(area);
     if (onCanvas && !damage_.empty()) SDL_SetRenderTarget(renderer_, nullptr);
@@ -173,7 +177,8 @@ void SdlRenderer::paint(const DrawCommand& c) {
             if (c.degrees == 0 && c.flip == SDL_FLIP_NONE) {
                 SDL_RenderCopyF(renderer_, c.texture, &c.source, &c.target);
             } else {
-                SDL_RenderCopyExF(renderer_, c.texture, &c.source, &c.target, c.degrees, nullptr, c.flip);
+                SDL_RenderCopyExF(renderer_, c.texture, &c.source, &c.target, c.degrees, nullptr,
+                                  c.flip);
             }
             break;
         case DrawCommand::Kind::Fill:
@@ -196,10 +201,9 @@ void SdlRenderer::drawQuad(const Texture& texture, const SDL_Rect* src, const Re
     if (opacity == 0 || area.size.width == 0 || area.size.height == 0) return;
     const Transform full = toOutput_ * world;
     // Texture rows run top to bottom: its top-left corner is the area's top-left in node space.
-    const Vec2 corners[4] = {full.apply({area.getMinX(), area.getMaxY()}),
-                             full.apply({area.getMaxX(), area.getMaxY()}),
-                             full.apply({area.getMinX(), area.getMinY()}),
-                             full.apply({area.getMaxX(), area.getMinY()})};
+    const Vec2 corners[4] = {
+        full.apply({area.getMinX(), area.getMaxY()}), full.apply({area.getMaxX(), area.getMaxY()}),
+        full.apply({area.getMinX(), area.getMinY()}), full.apply({area.getMaxX(), area.getMinY()})};
     const SDL_FRect extent = boundsOf(corners, 4);
     if (clippedAway(extent)) return;
     Vec2 across = corners[1] - corners[0];
@@ -239,8 +243,8 @@ void SdlRenderer::drawTexture(const TextureDraw& draw, const Transform& world) {
                   static_cast<int>(std::lround(draw.source.size.width)),
                   static_cast<int>(std::lround(draw.source.size.height))};
     }
-    drawQuad(*texture, &source, Rect{0, 0, draw.size.width, draw.size.height}, world, draw.flipX, draw.color,
-             draw.opacity);
+    drawQuad(*texture, &source, Rect{0, 0, draw.size.width, draw.size.height}, world, draw.flipX,
+             draw.color, draw.opacity);
 }
 
 void SdlRenderer::fillRect(Size size, Color4B color, const Transform& world) {
@@ -275,8 +279,12 @@ void SdlRenderer::drawText(const TextDraw& text, const Transform& world) {
     if (!texture) return;
     const float w = static_cast<float>(texture->width);
     const float h = static_cast<float>(texture->height);
-    const float x = text.hAlign < 0 ? 0 : text.hAlign > 0 ? text.area.width - w : (text.area.width - w) / 2;
-    const float y = text.vAlign < 0 ? 0 : text.vAlign > 0 ? text.area.height - h : (text.area.height - h) / 2;
+    const float x = text.hAlign < 0   ? 0
+                    : text.hAlign > 0 ? text.area.width - w
+                                      : (text.area.width - w) / 2;
+    const float y = text.vAlign < 0   ? 0
+                    : text.vAlign > 0 ? text.area.height - h
+                                      : (text.area.height - h) / 2;
     drawQuad(*texture, nullptr, Rect{x, y, w, h}, world, false, text.color, text.opacity);
 }
 

@@ -23,7 +23,7 @@ enum class Retain {
 };
 
 class SdlRenderer : public Renderer {
-public:
+  public:
     SdlRenderer(SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -52,10 +52,10 @@ public:
 
     TextCache& texts() { return texts_; }
 
-private:
+  private:
     // Draws `src` of `texture` (all of it when null) onto the node-space rect `area`.
-    void drawQuad(const Texture& texture, const SDL_Rect* src, const Rect& area, const Transform& world,
-                  bool flipX, Color3B color, uint8_t opacity);
+    void drawQuad(const Texture& texture, const SDL_Rect* src, const Rect& area,
+                  const Transform& world, bool flipX, Color3B color, uint8_t opacity);
     bool clippedAway(const SDL_FRect& bounds) const;
     void applyClip();
     // Draws at once, or keeps the call for endFrame.

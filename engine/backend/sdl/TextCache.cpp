@@ -39,7 +39,8 @@ const Texture* TextCache::get(std::string_view text, std::string_view font, int 
     const SDL_Color white{255, 255, 255, 255};
     const std::string& utf8 = std::get<0>(key);
     SDL_Surface* surface =
-        wrap ? TTF_RenderUTF8_Blended_Wrapped(ttf, utf8.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0)))
+        wrap ? TTF_RenderUTF8_Blended_Wrapped(ttf, utf8.c_str(), white,
+                                              static_cast<Uint32>(std::max(wrapWidth, 0)))
              : TTF_RenderUTF8_Blended(ttf, utf8.c_str(), white);
     if (!surface) {
         log("sdl: cannot render text (%s)", TTF_GetError());

@@ -15,7 +15,7 @@
 namespace engine::sdl {
 
 class TextCache {
-public:
+  public:
     TextCache(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -32,7 +32,7 @@ public:
     void endFrame();
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         Texture texture;
         uint64_t lastUsed = 0;

@@ -24,7 +24,7 @@ struct Texture {
 uint64_t nextTextureSerial();
 
 class TextureCache {
-public:
+  public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -34,7 +34,7 @@ public:
     // cannot be found or decoded; a failure is logged once and remembered.
     const Texture* get(const std::string& name);
 
-private:
+  private:
     SDL_Renderer* renderer_;
     std::map<std::string, Texture> textures_;
 };

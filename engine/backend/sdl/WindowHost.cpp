@@ -21,10 +21,13 @@ namespace engine::sdl {
 namespace {
 
 double nowSeconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-Director& director() { return *Director::getInstance(); }
+Director& director() {
+    return *Director::getInstance();
+}
 
 }  // namespace
 
@@ -34,8 +37,9 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowConfig& config) {
         return nullptr;
     }
     std::unique_ptr<WindowHost> host(new WindowHost(config));
-    host->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     config.width, config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    host->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, config.width, config.height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!host->window_) {
         log("sdl: cannot open a window (%s)", SDL_GetError());
         return nullptr;
@@ -45,7 +49,8 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowConfig& config) {
     host->onSurface_ = drawsOnWindowSurface(host->renderer_);
     host->fonts_ = std::make_unique<FontCache>();
     host->textures_ = std::make_unique<TextureCache>(host->renderer_);
-    host->painter_ = std::make_unique<SdlRenderer>(host->renderer_, *host->textures_, *host->fonts_);
+    host->painter_ =
+        std::make_unique<SdlRenderer>(host->renderer_, *host->textures_, *host->fonts_);
     // Only what changed is repainted: on the window's own pixels, which stay between frames, or
     // on a canvas that outlives the presented frame.
     host->painter_->setRetain(host->onSurface_ ? Retain::Direct : Retain::Canvas);
@@ -132,7 +137,8 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
     if (event.type == SDL_KEYDOWN) {
         if (event.repeat == 0 && key == SDLK_F12) writeScreenshot();
         if (key == SDLK_BACKSPACE && events.hasTextInputReceiver()) events.dispatchTextInput("\b");
-        if (event.repeat == 0 && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) events.dispatchKeyPressed(kKeyCodeBack);
+        if (event.repeat == 0 && (key == SDLK_ESCAPE || key == SDLK_AC_BACK))
+            events.dispatchKeyPressed(kKeyCodeBack);
         return;
     }
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) events.dispatchKeyReleased(kKeyCodeBack);
@@ -190,8 +196,10 @@ bool WindowHost::drawChanges() {
     const bool changed = !damage.empty() || exposed_;
     if (changed && onSurface_) {
         SDL_RenderFlush(renderer_);
-        if (exposed_) SDL_UpdateWindowSurface(window_);
-        else SDL_UpdateWindowSurfaceRects(window_, damage.data(), static_cast<int>(damage.size()));
+        if (exposed_)
+            SDL_UpdateWindowSurface(window_);
+        else
+            SDL_UpdateWindowSurfaceRects(window_, damage.data(), static_cast<int>(damage.size()));
     } else if (changed) {
         painter_->present();
     }
@@ -218,11 +226,13 @@ void WindowHost::run() {
     while (!quitting_) {
         // In the background the Director wants no frames: wait for the window to come back.
         const bool animating = director().isAnimating();
-        const double wake = pacer_.nextFrameAt(busy_, director().getScheduler().secondsToNextTimer());
+        const double wake =
+            pacer_.nextFrameAt(busy_, director().getScheduler().secondsToNextTimer());
         const double wait = animating ? wake - nowSeconds() : -1;
         SDL_Event event;
         if (!animating ? SDL_WaitEvent(&event) != 0
-                       : wait > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000))) != 0) {
+                       : wait > 0 && SDL_WaitEventTimeout(
+                                         &event, static_cast<int>(std::ceil(wait * 1000))) != 0) {
             handleEvent(event);
         }
         while (SDL_PollEvent(&event)) handleEvent(event);

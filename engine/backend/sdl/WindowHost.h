@@ -26,7 +26,7 @@ struct WindowConfig {
 };
 
 class WindowHost {
-public:
+  public:
     // Null (after a log line) when no window or renderer can be made.
     static std::unique_ptr<WindowHost> open(const WindowConfig& config);
     ~WindowHost();
@@ -51,7 +51,7 @@ public:
     // Name of the renderer SDL picked ("opengl", "software", ...).
     std::string rendererName() const;
 
-private:
+  private:
     explicit WindowHost(WindowConfig config) : config_(std::move(config)) {}
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
