@@ -14,17 +14,7 @@
 namespace engine::test {
 namespace {
 
-class Actions : public EngineTest {
-  protected:
-    Node* node() {
-        if (!node_) {
-            node_ = Node::create();
-            scene->addChild(node_);
-        }
-        return node_;
-    }
-    Node* node_ = nullptr;
-};
+class Actions : public EngineTest {};
 
 struct EndpointCase {
     const char* name;

@@ -14,10 +14,13 @@ inline constexpr float kFrame = 1.0f / 60;
 
 class EngineTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { restartScene(); }
+    // A fresh Director running a new, empty scene, for each row of a table of cases.
+    void restartScene() {
         director()->reset();
         scene = Scene::create();
         director()->runWithScene(scene);
+        node_ = nullptr;
     }
     void TearDown() override { director()->reset(); }
 
@@ -32,7 +35,19 @@ class EngineTest : public ::testing::Test {
         return layer;
     }
 
+    // One node in the running scene, made on first use.
+    Node* node() {
+        if (!node_) {
+            node_ = Node::create();
+            scene->addChild(node_);
+        }
+        return node_;
+    }
+
     Scene* scene = nullptr;
+
+  private:
+    Node* node_ = nullptr;
 };
 
 // Counts the frees of the objects it watches.

@@ -67,9 +67,7 @@ TEST_F(Events, TouchGoesTopmostFirstAndOnlyClaimersHearTheRest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        director()->reset();
-        scene = Scene::create();
-        director()->runWithScene(scene);
+        restartScene();
         log.clear();
         Layer* bottom = addLayer(0);
         Layer* top = addLayer(999);

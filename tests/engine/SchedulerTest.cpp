@@ -11,17 +11,7 @@
 namespace engine::test {
 namespace {
 
-class Scheduling : public EngineTest {
-  protected:
-    Node* node() {
-        if (!node_) {
-            node_ = Node::create();
-            scene->addChild(node_);
-        }
-        return node_;
-    }
-    Node* node_ = nullptr;
-};
+class Scheduling : public EngineTest {};
 
 struct IntervalCase {
     const char* name;
@@ -48,10 +38,7 @@ TEST_F(Scheduling, IntervalSelectorsFireAsOftenAsTheElapsedTimeAllows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        director()->reset();
-        scene = Scene::create();
-        director()->runWithScene(scene);
-        node_ = nullptr;
+        restartScene();
         int fired = 0;
         node()->schedule([&](float) { ++fired; }, c.interval, c.repeat, c.delay, "tick");
         frames(c.frames);
