@@ -61,12 +61,14 @@ int runWindow(const CommandLine& options, GameApplication& app, const std::strin
     config.screenshotDir = dataDir;
     config.enterBackground = [&app] { app.applicationDidEnterBackground(); };
     config.enterForeground = [&app] { app.applicationWillEnterForeground(); };
+    // Opening the sound device can take a while (more where there is none); the title shows
+    // first and the music it started moves over to the device.
+    config.afterFirstFrame = [] { engine::AudioEngine::takeOver(engine::sdl::SdlAudio::open()); };
     std::unique_ptr<engine::sdl::WindowHost> window = engine::sdl::WindowHost::open(config);
     if (!window) {
         std::cerr << "klondike: cannot open a window (is there a display?)\n";
         return 1;
     }
-    engine::AudioEngine::install(engine::sdl::SdlAudio::open());
     // The back key on the title asks the SDK to quit; on the desktop that closes the window.
     auto sdk = std::make_unique<RecordingSdk>();
     sdk->quitHook = [&window] { window->quit(); };

@@ -17,6 +17,18 @@ AudioEngine& AudioEngine::getInstance() {
     return *installed();
 }
 
+void AudioEngine::takeOver(std::unique_ptr<AudioEngine> backend) {
+    if (auto* asked = dynamic_cast<NullAudio*>(installed().get()); asked && backend) {
+        for (const std::string& path : asked->preloaded) backend->preloadEffect(path);
+        if (!asked->music.empty()) {
+            backend->playBackgroundMusic(asked->music, asked->musicLooping);
+            backend->setBackgroundMusicVolume(asked->musicVolume);
+            if (asked->musicPaused) backend->pauseBackgroundMusic();
+        }
+    }
+    install(std::move(backend));
+}
+
 void AudioEngine::install(std::unique_ptr<AudioEngine> backend) {
     installed() = backend ? std::move(backend) : std::make_unique<NullAudio>();
 }

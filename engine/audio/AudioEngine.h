@@ -32,6 +32,10 @@ class AudioEngine {
     // The installed backend; a silent null backend until the host installs one.
     static AudioEngine& getInstance();
     static void install(std::unique_ptr<AudioEngine> backend);
+    // Installs `backend` in place of the recording null backend, carrying over what was asked
+    // of it so far (preloads, the music with its loop, pause and volume): a device opened
+    // after the first frame plays what the game started before it.
+    static void takeOver(std::unique_ptr<AudioEngine> backend);
 };
 
 }  // namespace engine

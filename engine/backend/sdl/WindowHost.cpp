@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "engine/action/ActionManager.h"
 #include "engine/backend/sdl/RendererChoice.h"
@@ -239,7 +240,8 @@ void WindowHost::run() {
         if (quitting_ || !director().isAnimating()) continue;
         const double now = nowSeconds();
         if (busy_ ? now >= pacer_.nextFrameAt(true, -1) - 0.0005 : now >= wake - 0.0005) {
-            runFrame(static_cast<float>(pacer_.frameRun(now)));
+            const bool drew = runFrame(static_cast<float>(pacer_.frameRun(now)));
+            if (drew && config_.afterFirstFrame) std::exchange(config_.afterFirstFrame, nullptr)();
         }
     }
 }

@@ -23,6 +23,8 @@ struct WindowConfig {
     std::string screenshotDir;
     std::function<void()> enterBackground;
     std::function<void()> enterForeground;
+    // Once, right after the first picture is on screen: slow set-up that need not delay it.
+    std::function<void()> afterFirstFrame;
 };
 
 class WindowHost {
