@@ -4,6 +4,7 @@
 #define _DEFAULT_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -46,22 +47,22 @@ static long pixel(Display* d, Window w, int x, int y) {
     return p;
 }
 
-/* Through xdotool's XTest events: SDL takes synthetic (sent) clicks for nothing. The button
- * goes down first; the clock starts as the release (which acts) is sent, without waiting for
- * xdotool's own pause after it. */
-static void press(Window w, int x, int y) {
-    char command[160];
-    snprintf(command, sizeof command, "xdotool mousemove --window %lu %d %d mousedown 1",
-             (unsigned long)w, x, y);
-    if (system(command) != 0) fprintf(stderr, "xwait: xdotool failed\n");
+/* XTest events, as a real mouse sends them (SDL ignores synthetic, sent ones). The button goes
+ * down first; the clock starts as the release (which acts) is flushed to the server, so no
+ * helper program's start-up is counted. */
+static void press(Display* d, Window w, int x, int y) {
+    int rx = 0, ry = 0;
+    Window child;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XFlush(d);
     usleep(200000);
 }
 
-static void release(void) {
-    if (fork() == 0) {
-        execlp("xdotool", "xdotool", "mouseup", "1", (char*)NULL);
-        _exit(127);
-    }
+static void release(Display* d) {
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XFlush(d);
 }
 
 /* A window read while it appears or goes fails now and then; the next poll tries again. */
@@ -113,10 +114,10 @@ int main(int argc, char** argv) {
     }
     if (drawn >= 0 && cx >= 0) {
         usleep(300000);
-        press(w, cx, cy);
+        press(d, w, cx, cy);
         const long before = pixel(d, w, px, py);
         const double pressed = now_ms();
-        release();
+        release(d);
         while (now_ms() - pressed < 10000 && changed < 0) {
             long p = pixel(d, w, px, py);
             if (p >= 0 && p != before)
