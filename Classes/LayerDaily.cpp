@@ -22,9 +22,6 @@ constexpr const char* LAYOUT = "Scene6_Daily.csb";
 constexpr const char* CELL_LAYOUT = "Node_daily_item.csb";
 constexpr const char* MARKER_LAYOUT = "Node_daily_eff.csb";
 constexpr const char* MONTH_LAYOUT = "Node_daily_mon.csb";
-constexpr int BANNER_TABLE = 3;
-constexpr int DIALOG_Z = 999;
-constexpr int DAILY_MODE = 2;
 constexpr int ROWS = 2;
 constexpr int DAYS_PER_ROW = 32;
 constexpr int CELLS = 42;
@@ -252,13 +249,13 @@ void LayerDaily::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEve
             createCalendar();
             break;
         case 3:
-            if (auto* help = LayerDailyHelp::create()) addChild(help, DIALOG_Z);
+            if (auto* help = LayerDailyHelp::create()) addChild(help, LayerMainUI::DIALOG_Z);
             break;
         case 4:
             playSelectedDay();
             break;
         case 5:
-            if (auto* top = LayerDailyTop::create()) addChild(top, DIALOG_Z);
+            if (auto* top = LayerDailyTop::create()) addChild(top, LayerMainUI::DIALOG_Z);
             break;
         default:
             break;
@@ -275,7 +272,7 @@ void LayerDaily::playSelectedDay() {
     // Daily deals are played with unlimited passes, and the option stays off afterwards.
     uiData::C_OnOff[3] = false;
     table->newGame();
-    LayerMainUI::gameModeID = DAILY_MODE;
+    LayerMainUI::gameModeID = LayerMainUI::DAILY_MODE;
     table->showDelayAd();
     close();
 }
@@ -283,5 +280,5 @@ void LayerDaily::playSelectedDay() {
 // The parent holds the last reference: nothing of this layer is touched after the removal.
 void LayerDaily::close() {
     removeFromParent();
-    VandorSDK::showBanner(BANNER_TABLE);
+    VandorSDK::showBanner(VandorSDK::BANNER_TABLE);
 }

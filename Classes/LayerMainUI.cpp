@@ -113,7 +113,7 @@ bool LayerMainUI::init() {
     stepLabel = child<engine::TextAtlas>(downPanel, "AtlasLabel_step");
 
     scheduleUpdate();
-    VandorSDK::showBanner(3);
+    VandorSDK::showBanner(VandorSDK::BANNER_TABLE);
     applyTimerVisibility();
     showDelayTeach();
     showDelayAd();

@@ -35,6 +35,9 @@ class LayerMainUI : public LayerBase {
     static constexpr const table::PileSpots& LIST_XY_LEFT = table::LIST_XY_LEFT;
     // 0 ordinary, 1 from the pause menu's third button, 2 daily challenge, 3 custom rules.
     static int gameModeID;
+    static constexpr int DAILY_MODE = 2;
+    // Every dialog lies this high on its opener, above the cards and the bar.
+    static constexpr int DIALOG_Z = 999;
     // A touch has picked cards and has not yet ended.
     static bool isInTouchMove;
 

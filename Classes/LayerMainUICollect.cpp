@@ -20,7 +20,6 @@ constexpr float COLLECT_TICK = 0.15f;
 constexpr const char* XIPAI_KEY = "updateAutoXiPai";
 constexpr float XIPAI_TICK = 0.03f;
 constexpr int XIPAI_TICKS = 100;
-constexpr int DIALOG_Z = 999;
 
 struct FlightPath {
     engine::Vec2 start;

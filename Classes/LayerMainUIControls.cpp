@@ -23,9 +23,7 @@ constexpr float SLIDE_TIME = 0.3f;
 constexpr float HIDDEN_PANEL_Y = -130;
 constexpr float TEACH_DELAY = 1.2f;
 constexpr float AD_DELAY = 1.5f;
-constexpr int BANNER_UNDER_DIALOG = 4;
 constexpr const char* SOUND_CLICK = "sound/click.mp3";
-constexpr int DIALOG_Z = 999;
 
 }  // namespace
 
@@ -40,15 +38,15 @@ void LayerMainUI::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEv
     switch (it - downButtons.begin()) {
         case 0:
             showLayerSet();
-            VandorSDK::showBanner(BANNER_UNDER_DIALOG);
+            VandorSDK::showBanner(VandorSDK::BANNER_UNDER_DIALOG);
             break;
         case 1:
             showLayerDaily();
-            VandorSDK::showBanner(BANNER_UNDER_DIALOG);
+            VandorSDK::showBanner(VandorSDK::BANNER_UNDER_DIALOG);
             break;
         case 2:
             ShowGamePause();
-            VandorSDK::showBanner(BANNER_UNDER_DIALOG);
+            VandorSDK::showBanner(VandorSDK::BANNER_UNDER_DIALOG);
             break;
         case 3:
             ShowHint();

@@ -13,7 +13,6 @@ namespace {
 constexpr float HINT_FLIGHT = 0.3f;
 constexpr float HINT_LINGER = 0.1f;
 constexpr int GHOST_Z = 100;
-constexpr int DIALOG_Z = 999;
 
 }  // namespace
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int DAILY_MODE = 2;
-
 table::StatRecords statRecords() {
     return {uiData::statisticsData, uiData::statisticsData1Card, uiData::statisticsData3Card};
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int BANNER_TABLE = 3;
 // Above the menu's own layout.
 constexpr int RECORDS_Z = 10;
 
@@ -82,7 +81,7 @@ void LayerPauseGame::dealAndLeave(int index) {
     table->showDelayAd();
     // The table holds the last reference: nothing of this dialog is touched after this line.
     removeFromParent();
-    VandorSDK::showBanner(BANNER_TABLE);
+    VandorSDK::showBanner(VandorSDK::BANNER_TABLE);
 }
 
 void LayerPauseGame::uiExitAction() {
@@ -91,5 +90,5 @@ void LayerPauseGame::uiExitAction() {
 
 void LayerPauseGame::uiExitActionEnd(engine::Node*) {
     removeFromParent();
-    VandorSDK::showBanner(BANNER_TABLE);
+    VandorSDK::showBanner(VandorSDK::BANNER_TABLE);
 }

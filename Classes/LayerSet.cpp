@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int BANNER_TABLE = 3;
 constexpr int FIRST_SWITCH = 1;
 constexpr int LAST_SWITCH = 7;
 // Above the settings' own layout.
@@ -136,5 +135,5 @@ void LayerSet::uiExitAction() {
 
 void LayerSet::uiExitActionEnd(engine::Node*) {
     removeFromParent();
-    VandorSDK::showBanner(BANNER_TABLE);
+    VandorSDK::showBanner(VandorSDK::BANNER_TABLE);
 }

@@ -21,8 +21,6 @@ namespace {
 
 constexpr const char* LAYOUT = "Scene8_win.csb";
 constexpr float AD_DELAY = 0.5f;
-constexpr int SUBMIT_Z = 999;
-constexpr int DAILY_MODE = 2;
 
 }  // namespace
 
@@ -97,8 +95,8 @@ void LayerWinEngine::ShowAd() {
 }
 
 void LayerWinEngine::showSubmitLayer() {
-    if (LayerMainUI::gameModeID != DAILY_MODE) return;
-    if (auto* submit = LayerSubmit::create()) addChild(submit, SUBMIT_Z);
+    if (LayerMainUI::gameModeID != LayerMainUI::DAILY_MODE) return;
+    if (auto* submit = LayerSubmit::create()) addChild(submit, LayerMainUI::DIALOG_Z);
 }
 
 void LayerWinEngine::menuItemsCallback(engine::Ref* sender, engine::Widget::TouchEventType type) {

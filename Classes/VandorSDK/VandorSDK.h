@@ -7,7 +7,9 @@
 
 class VandorSDK {
   public:
-    // Position code: 3 while the table is in front, 4 under a dialog of its bottom bar.
+    // Position codes of showBanner.
+    static constexpr int BANNER_TABLE = 3;         // the table is in front
+    static constexpr int BANNER_UNDER_DIALOG = 4;  // a dialog of the table's bottom bar is up
     static void showBanner(int position);
     // Placement tag "custom" or "passlevel".
     static void showFullAd(const char* tag);
