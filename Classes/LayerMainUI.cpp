@@ -12,13 +12,17 @@
 #include "tools/uiData.h"
 #include "tools/uiTools.h"
 
-int LayerMainUI::LIST_XY[13][2] = {{55, 940},   {156, 940},  {257, 940}, {358, 940},  {459, 940},
-                                   {560, 940},  {661, 940},  {60, 1100}, {160, 1100}, {260, 1100},
-                                   {360, 1100}, {555, 1100}, {660, 1100}};
+int LayerMainUI::LIST_XY[13][2] = {};
 int LayerMainUI::gameModeID = 0;
 bool LayerMainUI::isInTouchMove = false;
 
 namespace {
+
+// Until a table fills it, the working layout is the normal one.
+const bool listXyStartsRight = [] {
+    std::memcpy(LayerMainUI::LIST_XY, table::LIST_XY_RIGHT, sizeof LayerMainUI::LIST_XY);
+    return true;
+}();
 
 // Widgets of the layout that must draw over the cards (a raised card stands at 100 + index);
 // dialogs come at 999, above them.
