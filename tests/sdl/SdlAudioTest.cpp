@@ -156,3 +156,28 @@ TEST_F(SdlAudioTest, NoAudioDeviceRunsSilentAfterOneLogLine) {
 }
 
 }  // namespace
+
+// Every sound the build generates (the art test checks that each name the game plays is
+// among them) decodes in the mixer: a file the mixer cannot read would play as silence.
+TEST_F(SdlAudioTest, EveryGeneratedSoundOfTheGameLoads) {
+    const fs::path res = fs::path(KLONDIKE_BUILD_DIR) / "res";
+    engine::FileUtils::getInstance().setResourceRoot(res.string());
+    std::unique_ptr<SdlAudio> mixer = openMixer();
+    ASSERT_TRUE(mixer);
+    int sounds = 0;
+    for (const char* folder : {"sound", "music"}) {
+        for (const auto& entry : fs::directory_iterator(res / folder)) {
+            const std::string name = std::string(folder) + "/" + entry.path().filename().string();
+            SCOPED_TRACE(name);
+            if (name == "music/bgm.ogg") {
+                mixer->preloadBackgroundMusic(name);
+                EXPECT_TRUE(mixer->isMusicLoaded(name));
+            } else {
+                mixer->preloadEffect(name);
+                EXPECT_TRUE(mixer->isEffectLoaded(name));
+            }
+            ++sounds;
+        }
+    }
+    EXPECT_GE(sounds, 16);  // fifteen effects and the music
+}
