@@ -49,7 +49,13 @@ int countNodes(const NodeDesc& d) {
     return n;
 }
 
-// One createNode call: the files being built, outermost first, and the nodes made so far.
+void addOnce(std::vector<std::string>& names, const std::string& name) {
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
+}
+
+// One createNode or imagesOf call: the files being read, outermost first, and their nodes so
+// far.
 class Load {
   public:
     Node* file(const std::string& name, std::string& error) {
@@ -61,6 +67,22 @@ class Load {
         Node* root = builder.build(layout->root, error);
         stack_.pop_back();
         return root;
+    }
+
+    // The image files of `name` and of the layouts it embeds, each once, in the order met.
+    bool images(const std::string& name, std::vector<std::string>& found, std::string& error) {
+        auto layout = enter(name, error);
+        if (!layout) return false;
+        const bool read = nodeImages(layout->root, found, error);
+        if (read && layout->timeline) {
+            for (const Track& track : layout->timeline->tracks) {
+                if (track.property != TrackProperty::Image) continue;
+                for (const Keyframe& key : track.keys)
+                    addOnce(found, std::get<std::string>(key.value));
+            }
+        }
+        stack_.pop_back();
+        return read;
     }
 
   private:
@@ -93,6 +115,17 @@ class Load {
         return layout;
     }
 
+    bool nodeImages(const NodeDesc& d, std::vector<std::string>& found, std::string& error) {
+        for (const std::string* name : {&d.image, &d.pressedImage, &d.disabledImage})
+            addOnce(found, *name);
+        // An atlas label's character map is a picture too.
+        if (d.kind == NodeKind::TextAtlas) addOnce(found, d.font);
+        if (d.kind == NodeKind::ProjectNode && !images(d.file, found, error)) return false;
+        for (const NodeDesc& child : d.children)
+            if (!nodeImages(child, found, error)) return false;
+        return true;
+    }
+
     // The embedded root's children become the node's; its size and timeline come along.
     bool embed(ProjectNode& node, const NodeDesc& d, std::string& error) {
         auto layout = enter(d.file, error);
@@ -115,6 +148,16 @@ Node* CSLoader::createNode(const std::string& file) {
     Node* root = Load().file(file, error);
     if (!root) log("%s", error.c_str());
     return root;
+}
+
+std::vector<std::string> CSLoader::imagesOf(const std::string& file) {
+    std::string error;
+    std::vector<std::string> found;
+    if (!Load().images(file, found, error)) {
+        log("%s", error.c_str());
+        return {};
+    }
+    return found;
 }
 
 ActionTimeline* CSLoader::createTimeline(const std::string& file) {

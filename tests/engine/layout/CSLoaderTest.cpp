@@ -59,6 +59,25 @@ TEST_F(Loader, GoodFileBuildsItsWidgetsWithEmbeddedLayoutAndItsTimeline) {
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+TEST_F(Loader, ImagesOfALayoutAreEveryPictureItAndItsEmbeddedLayoutsShowOnce) {
+    write("Node_eff.csb", R"({"root": {"type": "Node", "children": [
+        {"type": "Sprite", "image": "ui/glow.png"}, {"type": "Sprite", "image": "ui/bg.png"}]}})");
+    write("Scene.csb", R"({"root": {"type": "Node", "children": [
+        {"type": "Sprite", "name": "Sprite_bg", "image": "ui/bg.png"},
+        {"type": "Button", "normal": "ui/play.png", "pressed": "ui/play_down.png", "disabled": "ui/play_off.png"},
+        {"type": "Panel", "children": [{"type": "ProjectNode", "file": "Node_eff.csb"}]},
+        {"type": "TextAtlas", "charMap": "ui/digits.png", "itemWidth": 10, "itemHeight": 20, "text": "1"},
+        {"type": "Text", "text": "no picture"}]},
+      "timeline": {"duration": 10, "tracks": [{"node": "Sprite_bg", "property": "image",
+                   "keys": [{"frame": 0, "value": "ui/bg.png"}, {"frame": 5, "value": "ui/bg_lit.png"}]}]}})");
+
+    EXPECT_EQ(
+        CSLoader::imagesOf("Scene.csb"),
+        (std::vector<std::string>{"ui/bg.png", "ui/play.png", "ui/play_down.png", "ui/play_off.png",
+                                  "ui/glow.png", "ui/digits.png", "ui/bg_lit.png"}));
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 TEST_F(Loader, EachTimelineLoadIsANewInstance) {
     write("a.csb", R"({"root": {"type": "Node"}, "timeline": {"duration": 5}})");
     ActionTimeline* first = CSLoader::createTimeline("a.csb");
@@ -112,13 +131,18 @@ std::map<std::string, std::string> chainFiles(int length) {
 
 class LoaderRefuses : public UiTest, public testing::WithParamInterface<BadLoad> {};
 
-TEST_P(LoaderRefuses, WithNullAndOneLineNamingFileAndFault) {
+TEST_P(LoaderRefuses, NodesAndImagesWithOneLineNamingFileAndFault) {
     const BadLoad& c = GetParam();
     for (const auto& [name, text] : c.files) write(name, text);
     EXPECT_EQ(CSLoader::createNode(c.load), nullptr);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find(c.message), std::string::npos) << logged[0];
     PoolManager::getInstance().drain();
+
+    logged.clear();
+    EXPECT_TRUE(CSLoader::imagesOf(c.load).empty());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(c.message), std::string::npos) << logged[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
