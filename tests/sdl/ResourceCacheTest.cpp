@@ -1,14 +1,17 @@
-// Texture and font caches: loaded once, failures logged once, opacity seen, fonts fall back.
+// Texture and font caches: loaded once (on first use or decoded ahead), failures logged once,
+// opacity seen, colours kept, fonts fall back.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/backend/sdl/FontCache.h"
+#include "engine/backend/sdl/ImageDecoder.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
@@ -38,12 +41,26 @@ class ResourceCacheTest : public ::testing::Test {
         SDL_Quit();
     }
 
-    // Writes a w x h PNG filled with one ARGB colour.
-    void writeImage(const std::string& name, int w, int h, Uint32 argb) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_FillRect(s, nullptr, argb);
+    // Writes a w x h PNG filled with one ARGB colour, with an alpha channel or without.
+    void writeImage(const std::string& name, int w, int h, Uint32 argb, bool alpha = true) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
+            0, w, h, 32, alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(s, nullptr,
+                     SDL_MapRGBA(s->format, (argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff,
+                                 argb >> 24));
         ASSERT_EQ(IMG_SavePNG(s, (root / name).c_str()), 0);
         SDL_FreeSurface(s);
+    }
+
+    // A cache that decodes on first use, and one whose images were all asked for ahead.
+    std::vector<std::unique_ptr<engine::sdl::TextureCache>> bothCaches(
+        const std::vector<std::string>& names) {
+        std::vector<std::unique_ptr<engine::sdl::TextureCache>> caches;
+        caches.push_back(std::make_unique<engine::sdl::TextureCache>(renderer));
+        caches.push_back(std::make_unique<engine::sdl::TextureCache>(
+            renderer, std::make_unique<engine::sdl::ImageDecoder>()));
+        for (const std::string& name : names) caches.back()->prefetch(name);
+        return caches;
     }
 
     SDL_Surface* target = nullptr;
@@ -64,13 +81,15 @@ TEST_F(ResourceCacheTest, ImageIsDecodedOnceWithItsSize) {
 }
 
 TEST_F(ResourceCacheTest, MissingOrUnsafeImageIsNullAndLoggedOnce) {
-    engine::sdl::TextureCache cache(renderer);
-    for (const char* name : {"res/none.png", "../outside.png"}) {
-        SCOPED_TRACE(name);
-        logged.clear();
-        EXPECT_EQ(cache.get(name), nullptr);
-        EXPECT_EQ(cache.get(name), nullptr);
-        EXPECT_EQ(logged.size(), 1u);
+    const std::vector<std::string> names = {"res/none.png", "../outside.png"};
+    for (const auto& cache : bothCaches(names)) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            logged.clear();
+            EXPECT_EQ(cache->get(name), nullptr);
+            EXPECT_EQ(cache->get(name), nullptr);
+            EXPECT_EQ(logged.size(), 1u);
+        }
     }
 }
 
@@ -78,21 +97,58 @@ TEST_F(ResourceCacheTest, TranslucentPixelsMakeAnImageBlend) {
     struct Case {
         const char* name;
         Uint32 argb;
+        bool alpha;
         bool opaque;
     };
     const Case cases[] = {
-        {"res/cloth.png", 0xff204020, true},
-        {"res/shadow.png", 0x80000000, false},
-        {"res/clear.png", 0x00000000, false},
+        {"res/cloth.png", 0xff204020, false, true},
+        {"res/card.png", 0xffffffff, true, true},
+        {"res/shadow.png", 0x80000000, true, false},
+        {"res/clear.png", 0x00000000, true, false},
     };
-    engine::sdl::TextureCache cache(renderer);
+    std::vector<std::string> names;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeImage(c.name, 4, 4, c.argb);
-        const engine::sdl::Texture* texture = cache.get(c.name);
-        ASSERT_TRUE(texture);
-        EXPECT_EQ(texture->opaque, c.opaque);
+        writeImage(c.name, 4, 3, c.argb, c.alpha);
+        names.push_back(c.name);
     }
+    for (const auto& cache : bothCaches(names)) {
+        // Taken in the opposite order to the one asked for ahead.
+        for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
+            SCOPED_TRACE(c->name);
+            const engine::sdl::Texture* texture = cache->get(c->name);
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(texture->width, 4);
+            EXPECT_EQ(texture->height, 3);
+            EXPECT_EQ(texture->opaque, c->opaque);
+        }
+    }
+}
+
+TEST_F(ResourceCacheTest, DecodedPixelsKeepTheFilesColours) {
+    writeImage("res/cloth.png", 2, 2, 0xff204060, false);
+    writeImage("res/shadow.png", 2, 2, 0x80102030);
+    engine::sdl::ImageDecoder decoder;
+    decoder.request("res/shadow.png");
+    for (const auto& [name, argb] :
+         {std::pair{"res/cloth.png", 0xff204060u}, std::pair{"res/shadow.png", 0x80102030u}}) {
+        SCOPED_TRACE(name);
+        const engine::sdl::DecodedImage image = decoder.take(name);
+        ASSERT_TRUE(image.pixels());
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(*static_cast<const Uint32*>(image.pixels()->pixels), image.pixels()->format, &r,
+                    &g, &b, &a);
+        EXPECT_EQ(Uint32{a} << 24 | Uint32{r} << 16 | Uint32{g} << 8 | b, argb);
+    }
+}
+
+TEST_F(ResourceCacheTest, ImagesAskedForAndNeverDrawnAreFreedWithTheCache) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) {
+        names.push_back("res/unused" + std::to_string(i) + ".png");
+        writeImage(names.back(), 64, 64, 0xff000000 | static_cast<Uint32>(i));
+    }
+    // The leak checker of the sanitizer build sees what is not freed; this must also not hang.
+    bothCaches(names);
 }
 
 TEST_F(ResourceCacheTest, MissingFontFallsBackToTheDefaultOnce) {

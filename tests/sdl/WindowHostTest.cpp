@@ -1,6 +1,6 @@
 // The window host under SDL's dummy video driver: mouse as the single touch in design points,
 // Esc as the back key, focus as background and foreground, typed text, F12, close, and frames
-// drawn only when something changed.
+// drawn only when something changed, images asked for ahead only while open.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -11,6 +11,7 @@
 
 #include "engine/backend/sdl/WindowHost.h"
 #include "engine/core/Director.h"
+#include "engine/core/ImagePrefetch.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/event/EventDispatcher.h"
@@ -180,6 +181,14 @@ TEST_F(WindowHostTest, F12WritesAPictureIntoTheGivenFolder) {
         written.push_back(entry.path());
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].extension(), ".png");
+}
+
+TEST_F(WindowHostTest, ImagesAskedForAheadStopGoingToAClosedWindow) {
+    engine::prefetchImages({"res/none.png"});
+    host.reset();
+    // Would reach the freed window's cache, which the sanitizer build reports.
+    engine::prefetchImages({"res/none.png"});
+    SUCCEED();
 }
 
 TEST_F(WindowHostTest, ClosingTheWindowEndsTheLoop) {

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+
+#include "engine/backend/sdl/ImageDecoder.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,7 +28,10 @@ uint64_t nextTextureSerial();
 
 class TextureCache {
   public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // With a decoder, images asked for ahead are decoded on its thread; without, prefetch is
+    // ignored.
+    explicit TextureCache(SDL_Renderer* renderer, std::unique_ptr<ImageDecoder> ahead = nullptr)
+        : renderer_(renderer), ahead_(std::move(ahead)) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -33,9 +39,12 @@ class TextureCache {
     // The texture of `name` (a resource name or an already resolved path), or null when it
     // cannot be found or decoded; a failure is logged once and remembered.
     const Texture* get(const std::string& name);
+    // Starts decoding `name` for a later get(), unless it is already here.
+    void prefetch(const std::string& name);
 
   private:
     SDL_Renderer* renderer_;
+    std::unique_ptr<ImageDecoder> ahead_;
     std::map<std::string, Texture> textures_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/ImagePrefetch.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
@@ -33,6 +34,9 @@ Director& director() {
 }  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::open(const WindowConfig& config) {
+    // Starting video takes about as long as decoding a screen-sized picture: both at once.
+    auto decoder = std::make_unique<ImageDecoder>();
+    for (const std::string& name : config.prefetch) decoder->request(name);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log("sdl: cannot start video (%s)", SDL_GetError());
         return nullptr;
@@ -49,7 +53,9 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowConfig& config) {
     if (!host->renderer_) return nullptr;
     host->onSurface_ = drawsOnWindowSurface(host->renderer_);
     host->fonts_ = std::make_unique<FontCache>();
-    host->textures_ = std::make_unique<TextureCache>(host->renderer_);
+    host->textures_ = std::make_unique<TextureCache>(host->renderer_, std::move(decoder));
+    setImagePrefetcher(
+        [&textures = *host->textures_](const std::string& name) { textures.prefetch(name); });
     host->painter_ =
         std::make_unique<SdlRenderer>(host->renderer_, *host->textures_, *host->fonts_);
     // Only what changed is repainted: on the window's own pixels, which stay between frames, or
@@ -66,7 +72,10 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowConfig& config) {
 }
 
 WindowHost::~WindowHost() {
-    if (painter_) setTextMeasure(nullptr);
+    if (painter_) {
+        setTextMeasure(nullptr);
+        setImagePrefetcher(nullptr);
+    }
     painter_.reset();
     textures_.reset();
     fonts_.reset();

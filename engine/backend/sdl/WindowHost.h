@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -25,6 +26,8 @@ struct WindowConfig {
     std::function<void()> enterForeground;
     // Once, right after the first picture is on screen: slow set-up that need not delay it.
     std::function<void()> afterFirstFrame;
+    // Images (resource names) the first scene shows, decoded while the window opens.
+    std::vector<std::string> prefetch;
 };
 
 class WindowHost {

@@ -1,0 +1,111 @@
+#include "engine/backend/sdl/ImageDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/backend/sdl/ResourcePath.h"
+
+namespace engine::sdl {
+namespace {
+
+bool allOpaque(const SDL_Surface* argb) {
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          y * argb->pitch);
+        if (std::any_of(row, row + argb->w, [](Uint32 p) { return (p >> 24) != 0xff; }))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DecodedImage::~DecodedImage() {
+    if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+DecodedImage& DecodedImage::operator=(DecodedImage&& other) noexcept {
+    if (this != &other) {
+        if (pixels_) SDL_FreeSurface(pixels_);
+        pixels_ = std::exchange(other.pixels_, nullptr);
+        opaque_ = other.opaque_;
+    }
+    return *this;
+}
+
+DecodedImage decodeImage(const std::string& path) {
+    SDL_Surface* file = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!file) return {};
+    // Converted once here, so that making a texture of it is a plain copy.
+    const bool mayBeTranslucent = SDL_ISPIXELFORMAT_ALPHA(file->format->format) ||
+                                  SDL_ISPIXELFORMAT_INDEXED(file->format->format) ||
+                                  SDL_HasColorKey(file);
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(
+        file, mayBeTranslucent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(file);
+    if (!pixels) return {};
+    return {pixels, !mayBeTranslucent || allOpaque(pixels)};
+}
+
+ImageDecoder::ImageDecoder() {
+    // Once here, before any thread decodes: the loader's own start-up is not thread-safe.
+    IMG_Init(IMG_INIT_PNG);
+    worker_ = std::thread(&ImageDecoder::work, this);
+}
+
+ImageDecoder::~ImageDecoder() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+void ImageDecoder::request(const std::string& name) {
+    Job job{name, resourcePath(name)};
+    {
+        std::lock_guard lock(mutex_);
+        const bool known = name == inHand_ || decoded_.count(name) != 0 ||
+                           std::any_of(queue_.begin(), queue_.end(),
+                                       [&name](const Job& queued) { return queued.name == name; });
+        if (known) return;
+        queue_.push_back(std::move(job));
+    }
+    changed_.notify_all();
+}
+
+DecodedImage ImageDecoder::take(const std::string& name) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return name != inHand_; });
+    if (auto done = decoded_.find(name); done != decoded_.end()) {
+        DecodedImage image = std::move(done->second);
+        decoded_.erase(done);
+        return image;
+    }
+    // Not started: decoding it here beats waiting behind the rest of the queue.
+    std::erase_if(queue_, [&name](const Job& queued) { return queued.name == name; });
+    lock.unlock();
+    return decodeImage(resourcePath(name));
+}
+
+void ImageDecoder::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        inHand_ = job.name;
+        lock.unlock();
+        DecodedImage image = decodeImage(job.path);
+        lock.lock();
+        decoded_[job.name] = std::move(image);
+        inHand_.reset();
+        changed_.notify_all();
+    }
+}
+
+}  // namespace engine::sdl

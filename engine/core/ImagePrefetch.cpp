@@ -1,0 +1,22 @@
+#include "engine/core/ImagePrefetch.h"
+
+namespace engine {
+namespace {
+
+ImagePrefetcher& installed() {
+    static ImagePrefetcher prefetcher;
+    return prefetcher;
+}
+
+}  // namespace
+
+void setImagePrefetcher(ImagePrefetcher prefetcher) {
+    installed() = std::move(prefetcher);
+}
+
+void prefetchImages(const std::vector<std::string>& images) {
+    if (!installed()) return;
+    for (const std::string& image : images) installed()(image);
+}
+
+}  // namespace engine
