@@ -5,6 +5,7 @@
 #include "MusicHelper.h"
 #include "VandorSDK/VandorSDK.h"
 #include "engine/core/Director.h"
+#include "engine/core/ImagePrefetch.h"
 #include "engine/core/Log.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
@@ -47,8 +48,16 @@ bool LayerLogo::init() {
     return true;
 }
 
+std::vector<std::string> LayerLogo::firstImages() {
+    return engine::CSLoader::imagesOf("res/Scene6_main.csb");
+}
+
 void LayerLogo::update(float) {
     if (++frameCount != 1) return;
+    // The save is read now rather than at Play: its sound switches hold before the music
+    // starts, and the table's pictures in its theme decode while the title is up.
+    uiData::getInstance();
+    engine::prefetchImages(LayerMainUI::firstImages());
     MusicHelper::shared()->loadCOMMONEffect();
     MusicHelper::shared()->playMusic("music/bgm.ogg", true);
 }

@@ -1,6 +1,9 @@
-// The title scene: intro animation then its loop, music from the first frame, Play leading to
-// the table after the once-a-day check.
+// The title scene: intro animation then its loop, the save read and music started on the first
+// frame, Play leading to the table after the once-a-day check.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "LayerBase.h"
 #include "engine/core/Scene.h"
@@ -10,6 +13,9 @@ class LayerLogo : public LayerBase {
   public:
     static engine::Scene* createScene();
     ENGINE_CREATE_FUNC(LayerLogo);
+    // The title's pictures, for decoding them while the window opens; asked before launch,
+    // when "res" is not yet a search path.
+    static std::vector<std::string> firstImages();
 
     bool init() override;
     void update(float dt) override;

@@ -40,6 +40,10 @@ T* child(engine::Node* parent, const char* name) {
     return parent ? parent->getChildByName<T*>(name) : nullptr;
 }
 
+// The table cloth of each theme.
+constexpr const char* kCloths[] = {"res/uipoker/pukedi.png", "res/uipoker/pukedi2.png",
+                                   "res/uipoker/pukedi3.png"};
+
 }  // namespace
 
 LayerMainUI::LayerMainUI() {
@@ -52,10 +56,19 @@ engine::Scene* LayerMainUI::createScene() {
     return scene;
 }
 
-const char* LayerMainUI::clothImage() const {
-    if (uiData::pokerMode == 2) return "res/uipoker/pukedi3.png";
-    if (uiData::pokerMode == 1) return "res/uipoker/pukedi2.png";
-    return "res/uipoker/pukedi.png";
+const char* LayerMainUI::clothImage() {
+    return kCloths[uiData::pokerMode == 1 || uiData::pokerMode == 2 ? uiData::pokerMode : 0];
+}
+
+std::vector<std::string> LayerMainUI::firstImages() {
+    std::vector<std::string> images = engine::CSLoader::imagesOf("Scene8_Game.csb");
+    // Whichever cloth the layout names, only the theme's is drawn; it is the biggest, so first.
+    std::erase_if(images, [](const std::string& image) {
+        return std::find(std::begin(kCloths), std::end(kCloths), image) != std::end(kCloths);
+    });
+    images.insert(images.begin(), clothImage());
+    images.push_back(ObjPoker::backImage(uiData::pokerMode));
+    return images;
 }
 
 bool LayerMainUI::init() {

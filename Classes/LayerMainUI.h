@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "HintMoveData.h"
@@ -28,6 +29,8 @@ class LayerMainUI : public LayerBase {
   public:
     ENGINE_CREATE_FUNC(LayerMainUI)
     static engine::Scene* createScene();
+    // The pictures the table shows first, in the saved theme: for decoding them ahead.
+    static std::vector<std::string> firstImages();
 
     // Pile positions in use, and the two layouts they are filled from.
     static int LIST_XY[13][2];
@@ -169,7 +172,7 @@ class LayerMainUI : public LayerBase {
     void setUndoButtonEnabled(bool enabled);
     void placePileWidgets();
     void stopFinish();
-    const char* clothImage() const;
+    static const char* clothImage();
 
     // Fields as the table names them.
     std::vector<engine::RefPtr<engine::Button>> downButtons;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GameApplication.h"
+#include "LayerLogo.h"
 #include "VandorSDK/SdkBackend.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/FontCache.h"
@@ -64,6 +65,7 @@ int runWindow(const CommandLine& options, GameApplication& app, const std::strin
     // Opening the sound device can take a while (more where there is none); the title shows
     // first and the music it started moves over to the device.
     config.afterFirstFrame = [] { engine::AudioEngine::takeOver(engine::sdl::SdlAudio::open()); };
+    config.prefetch = LayerLogo::firstImages();
     std::unique_ptr<engine::sdl::WindowHost> window = engine::sdl::WindowHost::open(config);
     if (!window) {
         std::cerr << "klondike: cannot open a window (is there a display?)\n";

@@ -53,6 +53,16 @@ class TitleAndPlay(unittest.TestCase):
         self.assertEqual(first["sdk"], [])
         self.assertFalse(os.path.exists(self.save))
 
+    def test_saved_music_switch_holds_on_the_title_from_its_first_frame(self):
+        # Music off in the settings (bar button 1, switch 1), closed with button 0, which saves.
+        off = Run("frames 2\npress Button_play\nwait 2\npress Button_0\nframes 2\n"
+                  "press Button_1\nwait 0.6\npress Button_1\npress Button_0\nwait 0.6\ndump\n",
+                  self.data)
+        self.assertFalse(off.dumps[-1]["data"]["C_OnOff"][0])
+        title = Run("frames 1\ndump\n", self.data).dumps[0]["audio"]
+        self.assertEqual(title["music"], "music/bgm.ogg")
+        self.assertEqual(title["musicVolume"], 0)
+
     def test_fresh_install_play_runs_the_day_change_and_saves_once(self):
         run = Run("frames 2\npress Button_play\nframes 2\ndump\n", self.data)
         data = run.dumps[-1]["data"]

@@ -1,5 +1,7 @@
-// The themes dialog over the settings: the framed choice, and each theme reaching the table
-// when the settings close.
+// The themes dialog over the settings: the framed choice, each theme reaching the table when
+// the settings close, and the saved theme's table pictures decoded ahead.
+#include <algorithm>
+
 #include "DialogFixture.h"
 #include "LayerSet.h"
 #include "LayerThemes.h"
@@ -60,6 +62,23 @@ TEST_F(ThemesDialogTest, EachThemeChangesClothBacksAndFacesOnceTheSettingsClose)
         EXPECT_EQ(hidden->backSprite->getTextureName(), ObjPoker::backImage(theme));
         EXPECT_EQ(shown->faceSprite->getTextureName(),
                   ObjPoker::faceImage(theme, shown->suit, shown->rank));
+    }
+}
+
+TEST_F(ThemesDialogTest, TablePicturesDecodedAheadAreTheSavedThemesClothAndBackOnly) {
+    const std::string cloths[] = {"res/uipoker/pukedi.png", "res/uipoker/pukedi2.png",
+                                  "res/uipoker/pukedi3.png"};
+    for (int theme : {0, 1, 2}) {
+        SCOPED_TRACE(theme);
+        uiData::pokerMode = theme;
+        const std::vector<std::string> images = LayerMainUI::firstImages();
+        ASSERT_FALSE(images.empty());
+        EXPECT_EQ(images.front(), cloths[theme]) << "the biggest picture comes first";
+        for (const std::string& cloth : cloths) {
+            EXPECT_EQ(std::count(images.begin(), images.end(), cloth), cloth == cloths[theme]);
+        }
+        EXPECT_EQ(std::count(images.begin(), images.end(), ObjPoker::backImage(theme)), 1);
+        EXPECT_EQ(std::count(images.begin(), images.end(), "res/ui/pile_tableau.png"), 1);
     }
 }
 
