@@ -69,18 +69,12 @@ class Load {
         return root;
     }
 
-    // The image files of `name` and of the layouts it embeds, each once, in the order met.
+    // The image files `name` shows as built, with those of the layouts it embeds, each once,
+    // in the order met.
     bool images(const std::string& name, std::vector<std::string>& found, std::string& error) {
         auto layout = enter(name, error);
         if (!layout) return false;
         const bool read = nodeImages(layout->root, found, error);
-        if (read && layout->timeline) {
-            for (const Track& track : layout->timeline->tracks) {
-                if (track.property != TrackProperty::Image) continue;
-                for (const Keyframe& key : track.keys)
-                    addOnce(found, std::get<std::string>(key.value));
-            }
-        }
         stack_.pop_back();
         return read;
     }
@@ -115,9 +109,11 @@ class Load {
         return layout;
     }
 
+    // Hidden nodes and a button's other states show nothing yet.
     bool nodeImages(const NodeDesc& d, std::vector<std::string>& found, std::string& error) {
-        for (const std::string* name : {&d.image, &d.pressedImage, &d.disabledImage})
-            addOnce(found, *name);
+        if (!d.visible) return true;
+        const bool dimmed = d.kind == NodeKind::Button && !d.bright && !d.disabledImage.empty();
+        addOnce(found, dimmed ? d.disabledImage : d.image);
         // An atlas label's character map is a picture too.
         if (d.kind == NodeKind::TextAtlas) addOnce(found, d.font);
         if (d.kind == NodeKind::ProjectNode && !images(d.file, found, error)) return false;

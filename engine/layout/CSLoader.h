@@ -21,8 +21,9 @@ class CSLoader {
     // A new timeline of the file, not running, marked for automatic release, or null. A file
     // without a timeline gives an empty one (and a log line), so callers need not guard it.
     static ActionTimeline* createTimeline(const std::string& file);
-    // The image files the layout shows, its own and those of the layouts it embeds, each once:
-    // for decoding them before they are first drawn. Empty, after the log line, for a bad file.
+    // The image files the layout shows as built (visible nodes, buttons in their state), its
+    // own and those of the layouts it embeds, each once: for decoding them before they are
+    // first drawn. Empty, after the log line, for a bad file.
     static std::vector<std::string> imagesOf(const std::string& file);
 };
 

@@ -14,7 +14,8 @@
 
 TEST(ImageDecoderThread, TakesWhatTheWorkerHasIsOnOrNeverStartedWithoutARace) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("decoder_thread_" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("decoder_thread_" + std::to_string(::getpid()));
     fs::create_directories(root / "res");
     engine::FileUtils::getInstance().setResourceRoot(root.string());
     std::vector<std::string> names;

@@ -59,22 +59,25 @@ TEST_F(Loader, GoodFileBuildsItsWidgetsWithEmbeddedLayoutAndItsTimeline) {
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
-TEST_F(Loader, ImagesOfALayoutAreEveryPictureItAndItsEmbeddedLayoutsShowOnce) {
+TEST_F(Loader, ImagesOfALayoutAreThoseItAndItsEmbeddedLayoutsShowAsBuiltEachOnce) {
     write("Node_eff.csb", R"({"root": {"type": "Node", "children": [
         {"type": "Sprite", "image": "ui/glow.png"}, {"type": "Sprite", "image": "ui/bg.png"}]}})");
+    write(
+        "Node_win.csb",
+        R"({"root": {"type": "Node", "children": [{"type": "Sprite", "image": "ui/rays.png"}]}})");
     write("Scene.csb", R"({"root": {"type": "Node", "children": [
         {"type": "Sprite", "name": "Sprite_bg", "image": "ui/bg.png"},
         {"type": "Button", "normal": "ui/play.png", "pressed": "ui/play_down.png", "disabled": "ui/play_off.png"},
+        {"type": "Button", "normal": "ui/undo.png", "disabled": "ui/undo_off.png", "bright": false},
         {"type": "Panel", "children": [{"type": "ProjectNode", "file": "Node_eff.csb"}]},
+        {"type": "ProjectNode", "file": "Node_win.csb", "visible": false},
+        {"type": "Node", "visible": false, "children": [{"type": "Sprite", "image": "ui/hidden.png"}]},
         {"type": "TextAtlas", "charMap": "ui/digits.png", "itemWidth": 10, "itemHeight": 20, "text": "1"},
-        {"type": "Text", "text": "no picture"}]},
-      "timeline": {"duration": 10, "tracks": [{"node": "Sprite_bg", "property": "image",
-                   "keys": [{"frame": 0, "value": "ui/bg.png"}, {"frame": 5, "value": "ui/bg_lit.png"}]}]}})");
+        {"type": "Text", "text": "no picture"}]}})");
 
-    EXPECT_EQ(
-        CSLoader::imagesOf("Scene.csb"),
-        (std::vector<std::string>{"ui/bg.png", "ui/play.png", "ui/play_down.png", "ui/play_off.png",
-                                  "ui/glow.png", "ui/digits.png", "ui/bg_lit.png"}));
+    EXPECT_EQ(CSLoader::imagesOf("Scene.csb"),
+              (std::vector<std::string>{"ui/bg.png", "ui/play.png", "ui/undo_off.png",
+                                        "ui/glow.png", "ui/digits.png"}));
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
