@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const CommandLine& options = *parsed.options;
+    host::returnBigBlocksToTheSystem();
     host::seedRandom(options);
     engine::Clock::start(
         options.headless ? engine::Clock::Mode::Virtual : engine::Clock::Mode::Real,

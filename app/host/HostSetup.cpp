@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cerrno>
 #include <climits>
@@ -39,6 +42,12 @@ std::string executableDir() {
 }
 
 }  // namespace
+
+void returnBigBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 
 void seedRandom(const CommandLine& options) {
     if (options.seed) {

@@ -8,6 +8,9 @@
 
 namespace host {
 
+// Freed blocks of a megabyte or more (decoded pictures) go back to the system at once: by
+// default the allocator raises that threshold after the first big free and keeps them.
+void returnBigBlocksToTheSystem();
 // srand48 with the given seed, or with one from the system's random device.
 void seedRandom(const CommandLine& options);
 // Where the resources are: the build tree (next to app/) or the install prefix's share folder.
