@@ -22,12 +22,26 @@
 
 namespace bench {
 
-// The scratch folder the benchmark's saves go to.
+// The scratch folder the benchmark's saves go to, removed when the program ends.
+inline const std::filesystem::path& scratchRoot() {
+    struct Folder {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("klondike_bench_" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
+// Emptied for each use: a save left by an earlier table, or by an earlier program that had the
+// same process id, would change what is measured.
 inline std::string scratchDir() {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("klondike_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir.string();
+    std::filesystem::remove_all(scratchRoot());
+    std::filesystem::create_directories(scratchRoot());
+    return scratchRoot().string();
 }
 
 inline void useGameResources() {
@@ -49,6 +63,8 @@ class LiveTable {
         MusicHelper::purgeShared();
         uiData::resetForTests();
         uiData::getInstance();
+        // A returning player's table: the first one ever opens the tutorial over it.
+        uiData::teachIndex = 1;
         director->reset();
         scene = engine::Scene::create();
         director->runWithScene(scene);

@@ -1,21 +1,14 @@
-// The table scene's costs on the headless backend: a new deal with all its nodes, a move
-// through the touch path, an undo through the undo button's work, and one frame of the win's
-// card flight with all 52 cards in the air, updated alone and drawn offscreen.
+// The table scene's costs on the headless backend: Play on the title to the dealt table, a new
+// deal with all its nodes, a move through the touch path, an undo through the undo button's
+// work, and one frame of the win's card flight with all 52 cards in the air, updated alone and
+// drawn offscreen.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
-#include "LayerMainUI.h"
-#include "MusicHelper.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/backend/headless/NullAudio.h"
+#include "BenchTable.h"
+#include "LayerLogo.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/event/EventDispatcher.h"
 #include "table/TableText.h"
 #include "tools/RecordFileOps.h"
@@ -23,43 +16,7 @@
 
 namespace {
 
-// A headless table on virtual time with silent audio; saves go to a scratch directory.
-class Table {
-  public:
-    Table() {
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(KLONDIKE_BUILD_DIR);
-        files.addSearchPath("res");
-        files.setWritablePath("/tmp");
-        engine::setLogSink([](const std::string&) {});
-        engine::Clock::start(engine::Clock::Mode::Virtual, 1'700'000'000);
-        engine::AudioEngine::install(std::make_unique<engine::NullAudio>());
-        MusicHelper::purgeShared();
-        // Saving is the store's cost, not the table's.
-        uiData::resetForTests();
-        uiData::getInstance();
-        uiData::teachIndex = 1;  // the first table ever would open the tutorial over the cards
-        director->reset();
-        engine::Scene* scene = engine::Scene::create();
-        director->runWithScene(scene);
-        srand48(1);
-        layer = LayerMainUI::create();
-        scene->addChild(layer);
-        frames(120);
-    }
-    ~Table() {
-        director->reset();
-        MusicHelper::purgeShared();
-        engine::AudioEngine::install(nullptr);
-        engine::setLogSink(nullptr);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) director->mainLoop(1.0f / 60);
-    }
-
-    engine::Director* director = engine::Director::getInstance();
-    LayerMainUI* layer = nullptr;
-};
+using Table = bench::LiveTable;
 
 void BM_NewGameWithAllNodes(benchmark::State& state) {
     Table t;
@@ -69,6 +26,24 @@ void BM_NewGameWithAllNodes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NewGameWithAllNodes);
+
+// Play released on the title to the table's first frame: the day check (the day's first Play
+// writes the save) and the deal built with all its nodes.
+void BM_PlayToDealtTable(benchmark::State& state) {
+    Table t;
+    for (auto _ : state) {
+        state.PauseTiming();
+        uiData::lastAllDays = 0;
+        engine::Scene* scene = LayerLogo::createScene();
+        t.director->replaceScene(scene);
+        t.frames(1);
+        auto* title = static_cast<LayerLogo*>(scene->getChildren().front());
+        state.ResumeTiming();
+        title->menuPlayCallback(nullptr, engine::Widget::TouchEventType::ENDED);
+        t.frames(1);
+    }
+}
+BENCHMARK(BM_PlayToDealtTable)->Unit(benchmark::kMillisecond);
 
 constexpr const char* MOVE_TABLE =
     "0: #90 20 1: #J1 K3 2: #J2 K1 3: #K0 31 4: #J3 Q0 5: #T1 K2 6: #T2 Q3 12: #A1 #A2 #A3";
