@@ -15,8 +15,8 @@ struct SDL_Surface;
 
 namespace engine::sdl {
 
-// Owns its pixels: XRGB8888 when every pixel is opaque and the file has no alpha, else
-// ARGB8888; null when the file could not be read or decoded.
+// Owns its pixels: XRGB8888 when the file cannot be transparent (no alpha channel, palette or
+// colour key), else ARGB8888; null when the file could not be read or decoded.
 class DecodedImage {
   public:
     DecodedImage() = default;
