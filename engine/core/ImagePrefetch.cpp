@@ -14,9 +14,9 @@ void setImagePrefetcher(ImagePrefetcher prefetcher) {
     installed() = std::move(prefetcher);
 }
 
-void prefetchImages(const std::vector<std::string>& images) {
+void prefetchImages(const std::function<std::vector<std::string>()>& images) {
     if (!installed()) return;
-    for (const std::string& image : images) installed()(image);
+    for (const std::string& image : images()) installed()(image);
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ using ImagePrefetcher = std::function<void(const std::string& image)>;
 
 // nullptr removes the installed one.
 void setImagePrefetcher(ImagePrefetcher prefetcher);
-void prefetchImages(const std::vector<std::string>& images);
+// `images` is called only when a prefetcher is installed: making the list (reading layouts)
+// is work too.
+void prefetchImages(const std::function<std::vector<std::string>()>& images);
 
 }  // namespace engine

@@ -184,10 +184,11 @@ TEST_F(WindowHostTest, F12WritesAPictureIntoTheGivenFolder) {
 }
 
 TEST_F(WindowHostTest, ImagesAskedForAheadStopGoingToAClosedWindow) {
-    engine::prefetchImages({"res/none.png"});
+    const auto image = [] { return std::vector<std::string>{"res/none.png"}; };
+    engine::prefetchImages(image);
     host.reset();
     // Would reach the freed window's cache, which the sanitizer build reports.
-    engine::prefetchImages({"res/none.png"});
+    engine::prefetchImages(image);
     SUCCEED();
 }
 
