@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The desktop game in a real window under Xvfb: it opens with its icon and minimum size, a click
 on Play reaches the game, a wide window letterboxes the table (cards keep their proportions, the
-margins take no touch), Ctrl+Z takes a draw back, the size and place are kept for the next run,
-and Esc asks before the game ends."""
+margins take no touch), a tall one draws from the twice-sized art, Ctrl+Z takes a draw back, the
+size and place are kept for the next run, and Esc asks before the game ends."""
 import os
 import shutil
 import subprocess
@@ -14,6 +14,8 @@ import xwindow
 
 KLONDIKE = None
 SHOTS = None  # pictures a person looks at after a run
+# The trace line of a window that draws its pictures from the art painted at twice the size.
+TWICE_SIZED_ART = "sdl: pictures from the art at 2x their design size"
 
 # The scripted X session: the game in the background, then helper functions for the test's
 # own steps. `point X Y` turns a design point into window coordinates of a WxH window.
@@ -30,8 +32,8 @@ ended() { for i in $(seq 50); do kill -0 $pid 2>/dev/null || return 0; sleep 0.1
 '''
 
 
-def x_session(script, data, width=405, height=720):
-    return xwindow.xvfb(SESSION + script, "1280x1024",
+def x_session(script, data, width=405, height=720, screen="1280x1024"):
+    return xwindow.xvfb(SESSION + script, screen,
                         {"KLONDIKE": KLONDIKE, "DATA": data, "SHOTS": SHOTS, "W": str(width),
                          "H": str(height)})
 
@@ -88,6 +90,7 @@ class Window(unittest.TestCase):
             self.data)
         self.assertEqual(proc.returncode, 0, proc.stderr)
         self.assertIn("sdk: onQuit", proc.stderr)
+        self.assertNotIn(TWICE_SIZED_ART, proc.stderr, "the default window shrinks the 1x art")
         self.assertTrue(os.path.exists(os.path.join(self.data, "engine_poker_rms_db")),
                         "Play was not reached: no save file")
         with open(os.path.join(self.data, "props")) as f:
@@ -121,6 +124,20 @@ class Window(unittest.TestCase):
         cards = slice(0, 530)
         self.assertGreater(differing(pixels("wide_drawn")[cards], table[cards]), 500)
         self.assertLess(differing(pixels("wide_undone")[cards], table[cards]), 20)
+
+    def test_a_tall_window_draws_the_twice_sized_art_at_the_cards_true_size(self):
+        played_once_headless(self.data)
+        proc = x_session('run --verbose --size 1080x1920; click 360 330 2.5; shot tall_table; '
+                         'kill $pid; wait $pid', self.data, 1080, 1920, "1280x2000")
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        self.assertIn(TWICE_SIZED_ART, proc.stderr)
+        # Scale 1.5: the first column's lone card spans about x 9..156, y 405..610.
+        table = pixels("tall_table")
+        width = longest_bright_run([row[0:158] for row in table[585:605]])
+        height = longest_bright_run([[table[y][x] for y in range(350, 700)]
+                                     for x in range(60, 100)])
+        self.assertAlmostEqual(height, 137 * 1.5, delta=6)
+        self.assertAlmostEqual(width / height, 98 / 137, delta=0.05)
 
     def test_size_and_place_are_kept_beside_the_save_for_the_next_run(self):
         proc = x_session(

@@ -66,11 +66,10 @@ class OffscreenTest : public ::testing::Test {
                std::abs(c.b - want.b) <= tolerance;
     }
 
-    std::unique_ptr<OffscreenTarget> target;
-    RefPtr<Node> tree;
-
-  private:
+    // A w x h picture under the resource root: colour `left` on its left half, `right` on
+    // the rest.
     void writeImage(const std::string& name, int w, int h, Uint32 left, Uint32 right) {
+        std::filesystem::create_directories((root_ / name).parent_path());
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Rect half{0, 0, w / 2, h};
         SDL_FillRect(s, nullptr, right);
@@ -79,6 +78,10 @@ class OffscreenTest : public ::testing::Test {
         SDL_FreeSurface(s);
     }
 
+    std::unique_ptr<OffscreenTarget> target;
+    RefPtr<Node> tree;
+
+  private:
     std::filesystem::path root_;
 };
 

@@ -13,16 +13,19 @@
 namespace {
 
 const char* const USAGE =
-    "usage: klondike_artgen [--buttons LIST] OUTDIR NAME...   paint the named images under OUTDIR\n"
+    "usage: klondike_artgen [--buttons LIST] [--scale N] OUTDIR NAME...\n"
+    "           paint the named images under OUTDIR, N times their size (1 unless given)\n"
     "       klondike_artgen [--buttons LIST] --list             print every name it can paint\n"
     "       klondike_artgen --sheet OUT.png COLUMNS PNG...      tile PNG files into one picture\n";
 
-// A name ending in .svg is drawn as vectors (the scalable app icon), any other as a PNG.
-bool paintOne(const art::Image& image, const std::string& path, cairo_status_t& status) {
+// A name ending in .svg is drawn as vectors (the scalable app icon), any other as a PNG. The
+// painters draw in the image's own units: a scaled surface gets the same vectors at more pixels.
+bool paintOne(const art::Image& image, const std::string& path, int scale, cairo_status_t& status) {
     const bool svg = path.ends_with(".svg");
     cairo_surface_t* s = svg ? art::newSvgSurface(path, image.width, image.height)
-                             : art::newSurface(image.width, image.height);
+                             : art::newSurface(image.width * scale, image.height * scale);
     cairo_t* cr = cairo_create(s);
+    if (!svg) cairo_scale(cr, scale, scale);
     image.paint(cr);
     status = cairo_status(cr);
     cairo_destroy(cr);
@@ -32,7 +35,7 @@ bool paintOne(const art::Image& image, const std::string& path, cairo_status_t& 
     return ok;
 }
 
-int paint(const art::Registry& images, const std::string& outDir,
+int paint(const art::Registry& images, const std::string& outDir, int scale,
           const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         const auto it = images.find(name);
@@ -41,7 +44,7 @@ int paint(const art::Registry& images, const std::string& outDir,
             return 1;
         }
         cairo_status_t status = CAIRO_STATUS_SUCCESS;
-        if (!paintOne(it->second, outDir + "/" + name, status)) {
+        if (!paintOne(it->second, outDir + "/" + name, scale, status)) {
             std::fprintf(stderr, "klondike_artgen: cannot paint %s (%s)\n", name.c_str(),
                          cairo_status_to_string(status));
             return 1;
@@ -66,11 +69,16 @@ int run(int argc, char** argv) {
             std::printf("%s %dx%d\n", name.c_str(), image.width, image.height);
         return 0;
     }
-    if (args.size() < 2 || args[0].starts_with("--")) {
+    int scale = 1;
+    if (args.size() >= 2 && args[0] == "--scale") {
+        scale = std::atoi(args[1].c_str());
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() < 2 || args[0].starts_with("--") || scale < 1 || scale > 4) {
         std::fputs(USAGE, stderr);
         return 2;
     }
-    return paint(images, args[0], {args.begin() + 1, args.end()});
+    return paint(images, args[0], scale, {args.begin() + 1, args.end()});
 }
 
 }  // namespace

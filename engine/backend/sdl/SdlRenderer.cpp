@@ -33,6 +33,12 @@ SDL_Rect pixelBounds(const SDL_FRect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool resized(const DrawCommand& copy) {
+    constexpr float kSamePixels = 0.01f;
+    return std::fabs(copy.target.w - static_cast<float>(copy.source.w)) > kSamePixels ||
+           std::fabs(copy.target.h - static_cast<float>(copy.source.h)) > kSamePixels;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts)
@@ -200,6 +206,11 @@ void SdlRenderer::paint(const DrawCommand& c) {
             SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
             SDL_SetTextureAlphaMod(c.texture, c.tint.a);
             SDL_SetTextureBlendMode(c.texture, c.blend);
+            // A copy at its own size keeps nearest sampling: a smooth one would blur a picture
+            // that sits between pixels (centred on an odd size, or moving).
+            SDL_SetTextureScaleMode(c.texture, scaling_ == Scaling::Smooth && resized(c)
+                                                   ? SDL_ScaleModeLinear
+                                                   : SDL_ScaleModeNearest);
             if (c.degrees == 0 && c.flip == SDL_FLIP_NONE) {
                 SDL_RenderCopyF(renderer_, c.texture, &c.source, &c.target);
             } else {
@@ -264,10 +275,12 @@ void SdlRenderer::drawTexture(const TextureDraw& draw, const Transform& world) {
     if (!texture) return;
     SDL_Rect source{0, 0, texture->width, texture->height};
     if (draw.source.size.width > 0 && draw.source.size.height > 0) {
-        source = {static_cast<int>(std::lround(draw.source.origin.x)),
-                  static_cast<int>(std::lround(draw.source.origin.y)),
-                  static_cast<int>(std::lround(draw.source.size.width)),
-                  static_cast<int>(std::lround(draw.source.size.height))};
+        // Given in design pixels; twice-sized art has twice as many.
+        const float d = static_cast<float>(texture->density);
+        source = {static_cast<int>(std::lround(draw.source.origin.x * d)),
+                  static_cast<int>(std::lround(draw.source.origin.y * d)),
+                  static_cast<int>(std::lround(draw.source.size.width * d)),
+                  static_cast<int>(std::lround(draw.source.size.height * d))};
     }
     drawQuad(*texture, &source, Rect{0, 0, draw.size.width, draw.size.height}, world, draw.flipX,
              draw.color, draw.opacity);

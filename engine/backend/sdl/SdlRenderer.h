@@ -23,6 +23,12 @@ enum class Retain {
     Canvas,  // repaints what changed on a texture of the output's size; present() shows it
 };
 
+// How a picture copied at another size than its pixels' is resampled.
+enum class Scaling {
+    Nearest,  // pixels repeated or dropped: exact, and the same bytes on every machine
+    Smooth,   // pixels blended with their neighbours: no blocks when enlarged, no jags when shrunk
+};
+
 class SdlRenderer : public Renderer {
   public:
     SdlRenderer(SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts);
@@ -39,6 +45,8 @@ class SdlRenderer : public Renderer {
     const Transform& designToOutput() const { return toOutput_; }
 
     void setRetain(Retain mode);
+    // Copies at their pixels' own size stay exact either way.
+    void setScaling(Scaling scaling) { scaling_ = scaling; }
     // The next retained frame repaints everything (the output's pixels were lost).
     void invalidate() { whole_ = true; }
     // The rects the last retained frame repainted; empty when its picture did not change.
@@ -91,6 +99,7 @@ class SdlRenderer : public Renderer {
     std::vector<SDL_Rect> clips_;
 
     Retain retain_ = Retain::Off;
+    Scaling scaling_ = Scaling::Nearest;
     SDL_Texture* canvas_ = nullptr;
     Color4B clear_{0, 0, 0, 255};
     bool whole_ = true;

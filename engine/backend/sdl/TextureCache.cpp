@@ -8,16 +8,33 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// Slightly larger than the design, the design-sized art enlarged a little is still crisp
+// enough, and four times the pixels would not be worth it.
+constexpr float kTwiceSizedAbove = 1.1f;
+
+}  // namespace
+
+int artDensityFor(float shownScale) {
+    return shownScale > kTwiceSizedAbove ? 2 : 1;
+}
+
 uint64_t nextTextureSerial() {
     static uint64_t last = 0;
     return ++last;
 }
 
 TextureCache::~TextureCache() {
+    destroyAll();
+    dropSpares();
+}
+
+void TextureCache::destroyAll() {
     for (auto& [name, entry] : textures_) {
         if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
     }
-    dropSpares();
+    textures_.clear();
 }
 
 void TextureCache::dropSpares() {
@@ -47,6 +64,24 @@ SDL_Texture* TextureCache::makeTexture(SDL_Surface* pixels) {
     return SDL_CreateTextureFromSurface(renderer_, pixels);
 }
 
+void TextureCache::setDensity(int density) {
+    if (density == density_) return;
+    density_ = density;
+    trace("sdl: pictures from the art at %dx their design size", density);
+    destroyAll();
+    // What it holds or has queued is of the old density.
+    if (ahead_) ahead_ = std::make_unique<ImageDecoder>();
+}
+
+std::pair<std::string, int> TextureCache::fileFor(const std::string& name) const {
+    // Only twice-sized art is painted; a resolved path has no copy of it.
+    if (density_ == 2 && !name.starts_with('/')) {
+        std::string twice = kTwiceSizedArt + name;
+        if (!resourcePath(twice).empty()) return {std::move(twice), 2};
+    }
+    return {name, 1};
+}
+
 const Texture* TextureCache::get(const std::string& name) {
     auto found = textures_.find(name);
     if (found != textures_.end()) {
@@ -55,7 +90,8 @@ const Texture* TextureCache::get(const std::string& name) {
     }
     textures_[name].drawn = drawn_.stamp();
     Texture& entry = textures_[name].texture;
-    const DecodedImage image = ahead_ ? ahead_->take(name) : decodeImage(resourcePath(name));
+    const auto [file, density] = fileFor(name);
+    const DecodedImage image = ahead_ ? ahead_->take(file) : decodeImage(resourcePath(file));
     SDL_Surface* pixels = image.pixels();
     if (!pixels) {
         log("sdl: cannot load image %s", name.c_str());
@@ -65,6 +101,7 @@ const Texture* TextureCache::get(const std::string& name) {
     entry.serial = nextTextureSerial();
     entry.width = pixels->w;
     entry.height = pixels->h;
+    entry.density = density;
     entry.opaque = image.opaque();
     if (!entry.texture) {
         log("sdl: cannot make a texture of %s (%s)", name.c_str(), SDL_GetError());
@@ -75,7 +112,7 @@ const Texture* TextureCache::get(const std::string& name) {
 }
 
 void TextureCache::prefetch(const std::string& name) {
-    if (ahead_ && textures_.count(name) == 0) ahead_->request(name);
+    if (ahead_ && textures_.count(name) == 0) ahead_->request(fileFor(name).first);
 }
 
 }  // namespace engine::sdl

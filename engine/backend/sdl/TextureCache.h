@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/sdl/DrawnLately.h"
@@ -15,10 +16,22 @@ struct SDL_Texture;
 
 namespace engine::sdl {
 
+// Pictures painted at twice their design size lie under this folder by the same names
+// ("2x/res/ui/star.png" beside "res/ui/star.png"); pictures painted once have no copy there.
+inline constexpr const char* kTwiceSizedArt = "2x/";
+
+// The art for a picture shown `shownScale` output pixels per design pixel: 2 (the twice-sized
+// files) when the design is shown larger, so enlarging adds detail instead of blur; else 1.
+int artDensityFor(float shownScale);
+
 struct Texture {
     SDL_Texture* texture = nullptr;
+    // In the texture's own pixels.
     int width = 0;
     int height = 0;
+    // Texture pixels per pixel of the picture's design size: 2 for twice-sized art. Source
+    // rects are given in design pixels.
+    int density = 1;
     // False when any pixel is less than fully opaque; opaque images blit without blending.
     bool opaque = false;
     // Unique to this texture for the life of the process, even when its address is reused.
@@ -44,6 +57,11 @@ class TextureCache {
     const Texture* get(const std::string& name);
     // Starts decoding `name` for a later get(), unless it is already here.
     void prefetch(const std::string& name);
+    // Pictures from then on come from art of `density` (artDensityFor) where such a file
+    // exists, else from the design-sized file. A change frees every texture and whatever was
+    // decoded ahead at the old density: the window never holds both sizes of a picture.
+    void setDensity(int density);
+    int density() const { return density_; }
 
     // Called once per drawn frame.
     void endFrame() { drawn_.endFrame(); }
@@ -64,9 +82,13 @@ class TextureCache {
 
     // A texture of `pixels`' size and format, refilled from the spares when one fits.
     SDL_Texture* makeTexture(SDL_Surface* pixels);
+    // The file `name` is decoded from at the density in force, and that file's density.
+    std::pair<std::string, int> fileFor(const std::string& name) const;
+    void destroyAll();
 
     SDL_Renderer* renderer_;
     std::unique_ptr<ImageDecoder> ahead_;
+    int density_ = 1;
     std::map<std::string, Entry> textures_;
     DrawnLately drawn_;
     std::vector<SDL_Texture*> spare_;

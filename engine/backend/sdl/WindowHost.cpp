@@ -99,6 +99,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowConfig& config, std::st
     // Only what changed is repainted: on the window's own pixels, which stay between frames, or
     // on a canvas that outlives the presented frame.
     host->painter_->setRetain(host->onSurface_ ? Retain::Direct : Retain::Canvas);
+    host->painter_->setScaling(Scaling::Smooth);
     // Labels take the size their text really has in the fonts this window draws with.
     TextCache& texts = host->painter_->texts();
     setTextMeasure([&texts](std::string_view text, std::string_view font, float fontSize) {
@@ -141,6 +142,7 @@ void WindowHost::syncSizes() {
                        h > 0 ? static_cast<float>(ph) / static_cast<float>(h) : 1};
     fit_ =
         Letterbox::fit(director().getWinSize(), {static_cast<float>(pw), static_cast<float>(ph)});
+    textures_->setDensity(artDensityFor(fit_.scale));
     painter_->setOutput(fit_);
     Director::setNeedsRedraw();
 }
