@@ -22,20 +22,23 @@ constexpr float AD_DELAY = 0.5f;
 }  // namespace
 
 LayerWinEngine::LayerWinEngine() : drawThree(uiData::C_OnOff[uiData::DRAW_THREE]) {
-    updateRecords();
+    enterDayBest(uiData::curScore);
+    enterModeBest(uiData::curScore, drawThree ? table::DrawMode::Three : table::DrawMode::One,
+                  records::timeStampNow());
     uiRms::writeRMS();
 }
 
-void LayerWinEngine::updateRecords() {
-    const int score = uiData::curScore;
+void LayerWinEngine::enterDayBest(int score) {
     if (uiData::dailyTopScore < score) uiData::dailyTopScore = score;
-    if (drawThree) {
+}
+
+void LayerWinEngine::enterModeBest(int score, table::DrawMode draw, const std::string& stamp) {
+    if (draw == table::DrawMode::Three) {
         records::enterModeBest(uiData::highScore3Card,
-                               {uiData::scoreTop3Card, uiData::scoreTopTime3Card}, score,
-                               records::timeStampNow());
+                               {uiData::scoreTop3Card, uiData::scoreTopTime3Card}, score, stamp);
     } else {
         records::enterModeBest(uiData::highScore, {uiData::scoreTop, uiData::scoreTopTime}, score,
-                               records::timeStampNow());
+                               stamp);
     }
 }
 

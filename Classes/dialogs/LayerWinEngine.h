@@ -2,16 +2,23 @@
 // over the dimmed table, and half a second later offers the name entry after a daily game.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextAtlas.h"
 #include "shell/LayerBase.h"
+#include "table/TableState.h"
 
 class LayerWinEngine : public LayerBase {
   public:
     ENGINE_CREATE_FUNC(LayerWinEngine)
+    // What the dialog enters of a win, nothing saved: the day's best score raised to it, and
+    // the draw mode's best with its top ten, a new best stamped with `stamp`.
+    static void enterDayBest(int score);
+    static void enterModeBest(int score, table::DrawMode draw, const std::string& stamp);
+
     bool init() override;
     void update(float dt) override;
     virtual void onKeyReleased(int keyCode, engine::Event* event);
@@ -27,12 +34,12 @@ class LayerWinEngine : public LayerBase {
     engine::Button* getButton(int index) const { return buttons.at(index).get(); }
 
   protected:
-    // Enters the deal into the records and saves them at once, so a dialog closed (or an app
-    // killed) in its first half second keeps them.
+    // Enters the deal into the records and saves at once, the statistics the table has just
+    // entered with them in the same write, so a dialog closed (or an app killed) in its first
+    // half second keeps them, and a save holds all of a win or none of it.
     LayerWinEngine();
 
   private:
-    void updateRecords();
     void dealNext();
 
     engine::Node* layoutRoot = nullptr;

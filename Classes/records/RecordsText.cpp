@@ -5,8 +5,6 @@
 #include <climits>
 #include <cstdio>
 
-#include "tools/uiTools.h"
-
 namespace records {
 
 std::string minutesSeconds(double seconds, char separator) {
@@ -24,13 +22,16 @@ std::string scoreOrEmpty(int score) {
     return score == 0 ? "///" : scoreText(score);
 }
 
-std::string timeStampNow() {
-    const MyDate now = uiTools::getcurrTime();
+std::string timeStamp(const MyDate& at) {
     // Room for five ints of any size, so no clock value can cut the text.
     char text[64];
-    std::snprintf(text, sizeof text, "%d/%d/%d %d:%d", now.year, now.month, now.day, now.hour,
-                  now.minute);
+    std::snprintf(text, sizeof text, "%d/%d/%d %d:%d", at.year, at.month, at.day, at.hour,
+                  at.minute);
     return text;
+}
+
+std::string timeStampNow() {
+    return timeStamp(uiTools::getcurrTime());
 }
 
 }  // namespace records

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tools/uiTools.h"
+
 namespace records {
 
 // "%02d<separator>%02d" of whole minutes (uncapped) and seconds, the fraction dropped;
@@ -14,7 +16,9 @@ std::string minutesSeconds(double seconds, char separator);
 std::string scoreText(int score);
 // "///" for an empty row (0), else "%d".
 std::string scoreOrEmpty(int score);
-// "%d/%d/%d %d:%d" of the local year, month, day, hour and minute, without leading zeros.
+// "%d/%d/%d %d:%d" of the year, month, day, hour and minute, without leading zeros.
+std::string timeStamp(const MyDate& at);
+// The time stamp of the local time now.
 std::string timeStampNow();
 
 }  // namespace records

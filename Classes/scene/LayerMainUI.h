@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextAtlas.h"
+#include "records/WonDeal.h"
 #include "scene/KeyBindings.h"
 #include "scene/ObjPoker.h"
 #include "shell/LayerBase.h"
@@ -126,7 +128,11 @@ class LayerMainUI : public LayerBase {
     // --- figures and statistics ---
     void updateShowData();
     void statisicNewData();
-    void statisicWinData();
+    // A win into the statistics and, for a daily deal, onto the calendar's picked day. Nothing
+    // is saved here: the win dialog made next saves it with its records in one write.
+    static void statisicWinData(const records::WonDeal& won);
+    // The deal on the table as its win is recorded now.
+    records::WonDeal wonDeal() const;
 
     // --- controls: the bar, the back key, the settings' switches, timed offers ---
     virtual void onKeyReleased(int keyCode, engine::Event* event);
@@ -235,6 +241,11 @@ class LayerMainUI : public LayerBase {
     bool resumeKeptGame();
     // Writes the kept game when the table, its kind or its daily day changed; every frame asks.
     void keepGameIfChanged();
+    // The show runs for seconds before the win is recorded: until then the kept game carries
+    // the win, so that a game closed meanwhile leaves it to the next launch.
+    void noteWinToRecord();
+    // The win of a kept game that closed during its finish, recorded unless the save has it.
+    static void recordKeptWin(const GameInProgress& kept);
     void placePileWidgets();
     void stopFinish();
     void addFocusRing();
@@ -291,4 +302,6 @@ class LayerMainUI : public LayerBase {
     bool gameChanged = false;
     int keptGameMode = -1;
     GameInProgress::DailyPick keptDaily;
+    // From the winning step until ShowGameWin has recorded the win; the kept game carries it.
+    std::optional<GameInProgress::WinToRecord> winToRecord;
 };

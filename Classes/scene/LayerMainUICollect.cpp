@@ -69,6 +69,7 @@ void LayerMainUI::EndOfAEffect(engine::Node* effect) {
 }
 
 void LayerMainUI::addXiPaiAni() {
+    noteWinToRecord();
     xiPaiSoundId = static_cast<int>(MusicHelper::shared()->playEffect(SOUND_SHUFFLE, true));
     xiPaiTick = 0;
     xiPaiPattern = Tools::getRandomInt(100) % 2;
@@ -119,8 +120,14 @@ void LayerMainUI::EndOfEffectAllClear() {
 }
 
 void LayerMainUI::ShowGameWin() {
-    statisicWinData();
-    if (auto* dialog = LayerWinEngine::create()) addChild(dialog, DIALOG_Z);
+    statisicWinData(wonDeal());
+    // Made before it is shown, the dialog enters its records and saves the whole win.
+    LayerWinEngine* dialog = LayerWinEngine::create();
+    // The kept game says so at once: a launch that finds the win still to record would count
+    // it again.
+    winToRecord.reset();
+    keepGame();
+    if (dialog) addChild(dialog, DIALOG_Z);
 }
 
 // A new deal or a replay in the middle of the finish must not leave the show working on

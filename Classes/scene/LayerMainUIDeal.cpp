@@ -71,6 +71,7 @@ void LayerMainUI::ResetAllInitData() {
     isMoveAniRunning = false;
     resumed = false;
     gameChanged = true;
+    winToRecord.reset();
     const std::vector<PokerData> record = tableState.dealRecord;
     tableState = table::TableState{};  // empty piles and history, figures 0, counters full
     tableState.dealRecord = record;

@@ -33,10 +33,13 @@ void LayerMainUI::statisicNewData() {
     uiRms::writeRMS();
 }
 
-void LayerMainUI::statisicWinData() {
+void LayerMainUI::statisicWinData(const records::WonDeal& won) {
     // A daily deal counts for the row and day the calendar holds now.
-    if (gameModeID == DAILY_MODE) LayerDaily::recordDailyWin();
-    records::recordWin(records::storedStatistics(), playRules().draw, uiData::curScore,
-                       uiData::curTimeInGame, uiData::curMoveStep);
-    uiRms::writeRMS();
+    if (won.daily) LayerDaily::recordDailyWin();
+    records::recordWin(records::storedStatistics(), won.draw, won.score, won.seconds, won.steps);
+}
+
+records::WonDeal LayerMainUI::wonDeal() const {
+    return {uiData::curScore, uiData::curTimeInGame, uiData::curMoveStep, playRules().draw,
+            gameModeID == DAILY_MODE};
 }

@@ -2,6 +2,7 @@
 #include "tools/GameInProgress.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -71,6 +72,19 @@ std::optional<GameInProgress::DailyPick> readDaily(const json* v) {
     return GameInProgress::DailyPick{*year, *month, *day, *row};
 }
 
+// A moment of the clock seam's calendar; the count is the save's, which a damaged save may
+// have set to any int.
+std::optional<GameInProgress::WinToRecord> readWin(const json& v) {
+    const std::optional<int> year = intIn(field(v, "year"), 0, 9999),
+                             month = intIn(field(v, "month"), 1, 12),
+                             day = intIn(field(v, "day"), 1, 31),
+                             hour = intIn(field(v, "hour"), 0, 23),
+                             minute = intIn(field(v, "minute"), 0, 59),
+                             won = intIn(field(v, "gamesWonBefore"), INT_MIN, INT_MAX);
+    if (!year || !month || !day || !hour || !minute || !won) return std::nullopt;
+    return GameInProgress::WinToRecord{{*year, *month, *day, *hour, *minute}, *won};
+}
+
 }  // namespace
 
 std::string GameInProgress::toBytes() const {
@@ -85,13 +99,20 @@ std::string GameInProgress::toBytes() const {
          {{"year", daily.year}, {"month", daily.month}, {"day", daily.day}, {"row", daily.row}}},
         {"table", table::tableToJson(table)},
     };
+    if (winToRecord) {
+        const MyDate& at = winToRecord->wonAt;
+        j["winToRecord"] = {{"year", at.year},     {"month", at.month},
+                            {"day", at.day},       {"hour", at.hour},
+                            {"minute", at.minute}, {"gamesWonBefore", winToRecord->gamesWonBefore}};
+    }
     j["check"] = checkOf(j);
     // The order a reader of the file wants, not the sorted one: what it is, then the table.
-    static const char* const order[] = {"game",          "version",    "check",
-                                        "timeInGame",    "gameModeID", "drawThree",
-                                        "limitedPasses", "daily",      "table"};
+    static const char* const order[] = {"game",        "version",   "check",         "timeInGame",
+                                        "gameModeID",  "drawThree", "limitedPasses", "daily",
+                                        "winToRecord", "table"};
     std::string out = "{";
     for (const char* key : order) {
+        if (!j.contains(key)) continue;
         out += std::string(out.size() > 1 ? ",\n" : "\n") + "  " + json(key).dump() + ": ";
         layOut(j[key], "  ", out);
     }
@@ -123,7 +144,9 @@ std::optional<GameInProgress> GameInProgress::fromBytes(std::string_view bytes,
     const std::optional<bool> drawThree = boolOf(field(j, "drawThree")),
                               limitedPasses = boolOf(field(j, "limitedPasses"));
     const std::optional<DailyPick> daily = readDaily(field(j, "daily"));
-    if (!timeFits || !mode || !drawThree || !limitedPasses || !daily) {
+    const json* win = field(j, "winToRecord");
+    const std::optional<WinToRecord> winToRecord = win ? readWin(*win) : std::nullopt;
+    if (!timeFits || !mode || !drawThree || !limitedPasses || !daily || (win && !winToRecord)) {
         problem = "a field missing or out of range";
         return std::nullopt;
     }
@@ -133,11 +156,16 @@ std::optional<GameInProgress> GameInProgress::fromBytes(std::string_view bytes,
     g.rules = {*drawThree ? table::DrawMode::Three : table::DrawMode::One,
                *limitedPasses ? table::PassLimit::On : table::PassLimit::Off};
     g.daily = *daily;
+    g.winToRecord = winToRecord;
     const json* t = field(j, "table");
     std::optional<table::TableState> read =
         t ? table::tableFromJson(*t, g.rules, problem) : std::nullopt;
     if (!read) {
         if (!t) problem = "no table";
+        return std::nullopt;
+    }
+    if (winToRecord && !read->isGameOver) {
+        problem = "a win to record beside a game that is not won";
         return std::nullopt;
     }
     g.table = std::move(*read);

@@ -18,6 +18,8 @@ struct MyDate {
     int day;
     int hour;
     int minute;
+
+    bool operator==(const MyDate&) const = default;
 };
 
 class uiTools {

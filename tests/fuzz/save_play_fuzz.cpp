@@ -119,7 +119,7 @@ void playOn(bool daily, int score) {
     table->setTableForTests(*table::parseTable(ONE_MOVE_FROM_WIN));
     uiData::curScore = score;
     uiData::curTimeInGame = static_cast<float>(score % 4000);
-    table->statisicWinData();
+    LayerMainUI::statisicWinData(table->wonDeal());
     openOn<LayerWinEngine>(table);
     frames(40);  // its advertisement step saves, a daily win opens the name entry
     if (daily) LayerDailyTop::commitScore(score, "fuzz");

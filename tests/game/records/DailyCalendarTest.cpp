@@ -263,7 +263,7 @@ TEST_F(DailyCalendarTest, PlayDealsADailyGameCountedOnThePickedRowAndDay) {
     // A replay keeps the daily mode, so the win still counts for the day.
     table->replayGame();
     EXPECT_EQ(LayerMainUI::gameModeID, LayerMainUI::DAILY_MODE);
-    table->statisicWinData();
+    table->ShowGameWin();
     EXPECT_EQ(uiData::dailyData[novemberRow][0], 11);
     EXPECT_EQ(uiData::dailyData[novemberRow][17], 1);
     EXPECT_EQ(uiData::dailyData[1 - novemberRow][20], 0);
@@ -279,7 +279,7 @@ TEST_F(DailyCalendarTest, ReopenedCalendarMovesTheDailyWinToToday) {
     press(calendar->getButton(4));
     calendar = openCalendar(table);
     press(calendar->getButton(0));
-    table->statisicWinData();
+    LayerMainUI::statisicWinData(table->wonDeal());
     const int row = LayerDaily::curRmsID;
     EXPECT_EQ(uiData::dailyData[row][3], 0);
     EXPECT_EQ(uiData::dailyData[row][20], 1);

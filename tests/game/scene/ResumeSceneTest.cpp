@@ -1,8 +1,9 @@
 // The real table over launches: the game on the table is kept in its file and the next Play
 // goes on with it, cards at rest and nothing flying, the same game for the statistics, the
 // clock and the daily calendar, and undo taking back what it took back before; a won game,
-// one of other stock rules or a damaged file give a fresh deal; nothing is written on a frame
-// where nothing changed.
+// one of other stock rules or a damaged file give a fresh deal, and a win the game closed on
+// before recording it is recorded then, once; nothing is written on a frame where nothing
+// changed.
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "../store/FaultyFileOps.h"
 #include "TableFixture.h"
 #include "daily/LayerDaily.h"
+#include "records/RecordsText.h"
 #include "records/Statistics.h"
 #include "table/RestingPlace.h"
 #include "tools/GameInProgressFile.h"
@@ -65,6 +67,31 @@ class ResumeScene : public TableFixture {
     }
 
     std::filesystem::path kept() const { return dir / GameInProgress::kFileName; }
+    std::string keptBytes() const {
+        std::ifstream in(kept(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // The winning tap on a daily deal picked for 17 December (the calendar's row 1), with a
+    // score above every best; returns the score it won with.
+    int winADailyDeal() {
+        makeTable();
+        settle();
+        table::TableState t = *table::parseTable(ONE_MOVE_FROM_WIN);
+        t.dealRecord = table->getTable().dealRecord;
+        t.score = 640;
+        table->setTableForTests(t);
+        LayerMainUI::gameModeID = LayerMainUI::DAILY_MODE;
+        LayerDaily::showSelectYear = 2025;
+        LayerDaily::showSelectMon = 12;
+        LayerDaily::showSelectDay = 17;
+        LayerDaily::curRmsID = 1;
+        uiData::dailyData[1][0] = 12;
+        frames(1);
+        tap(topOf(0));
+        EXPECT_TRUE(table->getTable().isGameOver);
+        return uiData::curScore;
+    }
 
     std::vector<std::string> logLines;
 };
@@ -168,6 +195,89 @@ TEST_F(ResumeScene, OnlyAFrameThatChangedTheGameWritesIt) {
     table->keepGame();
     EXPECT_EQ(ops.renames, 2);
     EXPECT_EQ(GameInProgressFile::load()->timeInGame, uiData::curTimeInGame);
+}
+
+struct ClosedDuringTheShow {
+    const char* name;
+    float after;           // seconds from the winning tap
+    bool quit;             // closed the way a window or a signal closes it, not killed
+    bool clearStatistics;  // the player cleared the statistics while the cards flew
+};
+
+class WinClosedDuringTheShow : public ResumeScene,
+                               public ::testing::WithParamInterface<ClosedDuringTheShow> {};
+
+TEST_P(WinClosedDuringTheShow, CountsOnceAtTheNextLaunchAndNeverAgain) {
+    const ClosedDuringTheShow& c = GetParam();
+    uiData::statisticsData[records::STAT_WON] = 3;  // wins of earlier games
+    const int score = winADailyDeal();
+    const std::string wonAt = records::timeStampNow();
+    if (c.clearStatistics) {
+        seconds(1);
+        records::clearAll(records::storedStatistics());
+        uiRms::writeRMS();
+    }
+    seconds(c.after);
+    ASSERT_EQ(uiData::statisticsData[records::STAT_WON], c.clearStatistics ? 0 : 3)
+        << "closed before the win is recorded";
+    if (c.quit) table->keepGame();
+    const int won = uiData::statisticsData[records::STAT_WON];
+    const int wonOne = uiData::statisticsData1Card[records::STAT_WON];
+    int played = uiData::statisticsData[records::STAT_PLAYED];
+
+    relaunch();
+    EXPECT_FALSE(table->isResumed());
+    EXPECT_EQ(pile(table::STOCK).size(), 24u) << "a fresh deal";
+    EXPECT_EQ(uiData::statisticsData[records::STAT_WON], won + 1);
+    EXPECT_EQ(uiData::statisticsData1Card[records::STAT_WON], wonOne + 1);
+    EXPECT_EQ(uiData::statisticsData[records::STAT_PLAYED], played + 1) << "the fresh deal only";
+    EXPECT_EQ(uiData::dailyData[1][17], 1) << "on the day the deal was picked for";
+    EXPECT_EQ(uiData::dailyTopScore, score);
+    EXPECT_EQ(uiData::highScore, score);
+    EXPECT_EQ(uiData::scoreTop[0], score);
+    EXPECT_EQ(uiData::scoreTopTime[0], wonAt) << "stamped with the moment of the win";
+    EXPECT_EQ(LayerMainUI::gameModeID, LayerMainUI::ORDINARY_MODE);
+
+    // The fresh deal is the game in progress now: the next launches go on with it.
+    played = uiData::statisticsData[records::STAT_PLAYED];
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        relaunch();
+        EXPECT_TRUE(table->isResumed());
+        EXPECT_EQ(uiData::statisticsData[records::STAT_WON], won + 1);
+        EXPECT_EQ(uiData::statisticsData[records::STAT_PLAYED], played);
+        EXPECT_EQ(uiData::dailyData[1][17], 1);
+        EXPECT_NE(uiData::scoreTop[1], score) << "one entry of the win among the best";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResumeScene, WinClosedDuringTheShow,
+    ::testing::Values(ClosedDuringTheShow{"KilledWhileTheCardsFly", 0.5f, false, false},
+                      ClosedDuringTheShow{"KilledDuringTheAllClear", 4.0f, false, false},
+                      ClosedDuringTheShow{"WindowClosedWhileTheCardsFly", 1.0f, true, false},
+                      ClosedDuringTheShow{"KilledAfterTheStatisticsWereCleared", 1.0f, false,
+                                          true}),
+    [](const ::testing::TestParamInfo<ClosedDuringTheShow>& info) { return info.param.name; });
+
+// Killed after the win dialog saved the win and before the kept game said so: the kept file
+// still carries the win, which the save holds already.
+TEST_F(ResumeScene, AWinTheSaveHoldsAlreadyIsNotRecordedAgain) {
+    const int score = winADailyDeal();
+    seconds(0.5f);
+    const std::string carryingTheWin = keptBytes();
+    ASSERT_TRUE(GameInProgressFile::load()->winToRecord);
+    seconds(6);
+    ASSERT_EQ(uiData::statisticsData[records::STAT_WON], 1) << "the dialog recorded the win";
+    EXPECT_FALSE(GameInProgressFile::load()->winToRecord) << "and the kept game says so at once";
+    std::ofstream(kept(), std::ios::binary | std::ios::trunc) << carryingTheWin;
+
+    relaunch();
+    EXPECT_FALSE(table->isResumed());
+    EXPECT_EQ(uiData::statisticsData[records::STAT_WON], 1);
+    EXPECT_EQ(uiData::dailyData[1][17], 1);
+    EXPECT_NE(uiData::scoreTop[1], score);
+    EXPECT_THAT(logLines, ::testing::Contains(::testing::HasSubstr("in the save already")));
 }
 
 }  // namespace

@@ -8,11 +8,6 @@ namespace {
 
 using ScoreSceneTest = TableFixture;
 
-// All four foundations full but for the king of suit 0, which lies alone on pile 0.
-constexpr const char* ONE_MOVE_FROM_WIN =
-    "0: K0 7: A0 20 30 40 50 60 70 80 90 T0 J0 Q0 8: A1 21 31 41 51 61 71 81 91 T1 J1 Q1 K1 "
-    "9: A2 22 32 42 52 62 72 82 92 T2 J2 Q2 K2 10: A3 23 33 43 53 63 73 83 93 T3 J3 Q3 K3";
-
 TEST_F(ScoreSceneTest, LabelsShowScoreMinutesSecondsAndSteps) {
     tableAt("0: #90 20 1: 31 7: A0 8: A1");
     EXPECT_EQ(table->getTimeLabel()->getString(), "00/00");
@@ -83,7 +78,7 @@ TEST_F(ScoreSceneTest, WinsKeepTheBestScoreTimeAndMoveCountAndTheRate) {
         uiData::curScore = w.score;
         uiData::curTimeInGame = w.seconds;
         uiData::curMoveStep = w.steps;
-        table->statisicWinData();
+        LayerMainUI::statisicWinData(table->wonDeal());
     }
     const int expectedAll[6] = {2, 3, 90, 80, 120, 66};
     const int expectedThree[6] = {2, 2, 90, 80, 120, 100};

@@ -26,6 +26,22 @@ GameInProgress gameUnderWay() {
     return g;
 }
 
+// A draw-one game won and closed before its win was recorded.
+GameInProgress wonBeforeItsWinWasRecorded() {
+    GameInProgress g;
+    g.rules = DRAW_ONE;
+    g.table.dealRecord = richPosition(g.rules).dealRecord;
+    for (int f = table::FOUNDATION_FIRST; f <= table::FOUNDATION_LAST; ++f) {
+        for (int rank = 1; rank <= 13; ++rank) g.table.piles[f].push_back({{rank, f - 7}, true});
+    }
+    g.table.isGameOver = true;
+    g.table.score = 610;
+    g.table.steps = 96;
+    g.timeInGame = 312.5f;
+    g.winToRecord = GameInProgress::WinToRecord{{2025, 12, 20, 23, 59}, 41};
+    return g;
+}
+
 std::optional<GameInProgress> read(const std::string& bytes) {
     std::string problem;
     std::optional<GameInProgress> g = GameInProgress::fromBytes(bytes, problem);
@@ -40,6 +56,16 @@ TEST(GameInProgressText, WhatIsWrittenReadsBackEqualAndStaysSmall) {
     EXPECT_EQ(read(bytes), g);
     EXPECT_LT(bytes.size(), 4096u) << bytes;
     EXPECT_EQ(read(bytes)->toBytes(), bytes) << "a rewrite of what was read changes nothing";
+}
+
+// Older files have no "winToRecord"; a file with one keeps every other member as it was.
+TEST(GameInProgressText, AWinToRecordReadsBackAndIsOnlyWrittenWhenThereIsOne) {
+    const GameInProgress won = wonBeforeItsWinWasRecorded();
+    EXPECT_EQ(read(won.toBytes()), won);
+    GameInProgress recorded = won;
+    recorded.winToRecord.reset();
+    EXPECT_EQ(recorded.toBytes().find("winToRecord"), std::string::npos);
+    EXPECT_EQ(read(recorded.toBytes()), recorded);
 }
 
 TEST(GameInProgressText, EveryCutAndEveryFlippedBitIsRefused) {
@@ -91,6 +117,20 @@ TEST(GameInProgressText, FieldsOutOfRangeAreRefusedDespiteAValidCheck) {
     for (const auto& [name, damage] : cases) {
         SCOPED_TRACE(name);
         GameInProgress g = gameUnderWay();
+        damage(g);
+        EXPECT_FALSE(read(g.toBytes()));
+    }
+}
+
+TEST(GameInProgressText, AWinToRecordOutOfRangeOrBesideAGameNotWonIsRefused) {
+    const std::pair<const char*, void (*)(GameInProgress&)> cases[] = {
+        {"a game not won", [](GameInProgress& g) { g = gameUnderWay(), g.winToRecord.emplace(); }},
+        {"minute 60", [](GameInProgress& g) { g.winToRecord->wonAt.minute = 60; }},
+        {"month 0", [](GameInProgress& g) { g.winToRecord->wonAt.month = 0; }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        GameInProgress g = wonBeforeItsWinWasRecorded();
         damage(g);
         EXPECT_FALSE(read(g.toBytes()));
     }
