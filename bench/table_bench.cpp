@@ -4,6 +4,7 @@
 // drawn offscreen.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "BenchTable.h"
@@ -11,6 +12,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "shell/LayerLogo.h"
 #include "table/TableText.h"
+#include "tools/GameInProgressFile.h"
 #include "tools/RecordFileOps.h"
 #include "tools/uiData.h"
 
@@ -28,12 +30,14 @@ void BM_NewGameWithAllNodes(benchmark::State& state) {
 BENCHMARK(BM_NewGameWithAllNodes);
 
 // Play released on the title to the table's first frame: the day check (the day's first Play
-// writes the save) and the deal built with all its nodes.
+// writes the save) and the deal built with all its nodes, with no game in progress kept.
 void BM_PlayToDealtTable(benchmark::State& state) {
     Table t;
     for (auto _ : state) {
         state.PauseTiming();
         uiData::lastAllDays = 0;
+        // The table before kept its game, and Play would resume that instead of dealing.
+        std::filesystem::remove(GameInProgressFile::path());
         engine::Scene* scene = LayerLogo::createScene();
         t.director->replaceScene(scene);
         t.frames(1);

@@ -37,19 +37,28 @@ def status_mb(pid, key):
 
 
 def left_alone(pid, seconds):
-    """CPU in % of one core, the audio thread's share of it, and wake-ups a second."""
+    """CPU in % of one core and wake-ups a second: of all threads, of the main thread ("main",
+    "main_wakeups") and of the audio threads ("audio", "audio_wakeups"); and the resident and
+    peak resident MB at the end."""
     before = threads(pid)
     time.sleep(seconds)
     after = threads(pid)
-    cpu = audio = runs = 0
+    totals = {"": [0, 0], "main": [0, 0], "audio": [0, 0]}
     for tid, (name, ns, count) in after.items():
         _, ns0, count0 = before.get(tid, (name, 0, 0))
-        cpu += ns - ns0
-        runs += count - count0
-        if name.startswith("SDLAudio"):
-            audio += ns - ns0
-    return {"cpu": cpu / 1e9 / seconds * 100, "audio": audio / 1e9 / seconds * 100,
-            "wakeups": runs / seconds}
+        kinds = [""]
+        if tid == str(pid):
+            kinds.append("main")
+        elif name.startswith("SDLAudio"):
+            kinds.append("audio")
+        for kind in kinds:
+            totals[kind][0] += ns - ns0
+            totals[kind][1] += count - count0
+    out = {"rss_mb": status_mb(pid, "VmRSS"), "peak_mb": status_mb(pid, "VmHWM")}
+    for kind, (ns, count) in totals.items():
+        out[kind or "cpu"] = ns / 1e9 / seconds * 100
+        out[f"{kind}_wakeups" if kind else "wakeups"] = count / seconds
+    return out
 
 
 def main():
