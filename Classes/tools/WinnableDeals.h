@@ -1,0 +1,43 @@
+// The "Winnable deals only" switch and the count of the player's deals the solver proved
+// winnable, kept in a small file of their own beside the save ("winnable-deals.json"), since
+// the save's record has no room for them and keeps its format.
+#pragma once
+
+#include <array>
+#include <string>
+
+// What the file holds. The statistics' groups: all deals, draw-one deals, draw-three deals.
+struct WinnableDealsRecord {
+    static constexpr int kGroups = 3;
+    bool only = false;                  // deal only deals proven winnable; off at first
+    std::array<int, kGroups> judged{};  // deals the solver decided, won or lost
+    std::array<int, kGroups> winnable{};
+};
+
+class WinnableDeals {
+  public:
+    static constexpr const char* kFileName = "winnable-deals.json";
+    using Record = WinnableDealsRecord;
+    static constexpr int kGroups = Record::kGroups;
+
+    // What the file holds, read on first use; a missing or unreadable file gives the defaults
+    // (logged when it is there but cannot be read).
+    static const Record& get();
+    // Each writes the file at once; a failed write is logged and play goes on.
+    static void setOnly(bool on);
+    // A deal of the player's, dealt in draw-three play or not, that the solver decided.
+    static void countDeal(bool drawThree, bool winnable);
+    // The statistics' reset clears the counts, not the switch.
+    static void clearCounts();
+
+    // Forgets what this process read, as a new launch would.
+    static void resetForTests();
+
+  private:
+    static std::string path();
+    static void save();
+    static Record& loaded();
+
+    static Record record;
+    static bool read;
+};
