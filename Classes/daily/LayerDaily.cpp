@@ -205,7 +205,8 @@ void LayerDaily::playSelectedDay() {
     }
     // Daily deals are played with unlimited passes, and the option stays off afterwards.
     uiData::C_OnOff[uiData::LIMITED_PASSES] = false;
-    table->newGame();
+    // The day's deal is any deal, also with "Winnable deals only" on.
+    table->newGame(LayerMainUI::DealFilter::Any);
     LayerMainUI::gameModeID = LayerMainUI::DAILY_MODE;
     table->showDelayAd();
     close();

@@ -1,6 +1,7 @@
 // The settings dialog. Switches: 1 music, 2 sound, 3 draw three, 4 limited passes,
 // 5 auto-collect, 6 left-handed, 7 show timer; a toggle is saved with the next write. Button 11
-// steps through the languages, kept beside the save.
+// steps through the languages, kept beside the save; button 12 is "Winnable deals only", kept
+// beside the save too and written at once.
 #include "dialogs/LayerSet.h"
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "shell/DialogParts.h"
 #include "shell/LanguageChoice.h"
 #include "shell/MusicHelper.h"
+#include "tools/WinnableDeals.h"
 #include "tools/uiRms.h"
 #include "tools/uiTools.h"
 
@@ -26,6 +28,12 @@ constexpr int OVERLAY_Z = 10;
 constexpr int THEME_BUTTON = 8;
 // The button that names the language in use and steps to the next.
 constexpr int LANGUAGE_BUTTON = 11;
+// The "Winnable deals only" switch, whose flag lives beside the save, not in C_OnOff.
+constexpr int WINNABLE_ONLY_BUTTON = 12;
+
+const char* switchImage(bool on) {
+    return on ? "res/uiset/on.png" : "res/uiset/off.png";
+}
 
 }  // namespace
 
@@ -47,10 +55,12 @@ bool LayerSet::init() {
                    {"Button_8", [this] { openAbove(LayerThemes::create()); }},
                    {"Button_9", [this] { openAbove(LayerRate::create()); }},
                    {"Button_10", [this] { openAbove(LayerHowToPlay::create()); }},
-                   {"Button_11", [this] { nextLanguage(); }}});
+                   {"Button_11", [this] { nextLanguage(); }},
+                   {"Button_12", [this] { toggleWinnableOnly(); }}});
     if (buttons.empty()) return false;
     for (const auto& button : buttons) buttonPositions.push_back(button->getPosition());
     for (int s = 0; s < uiData::SWITCH_COUNT; ++s) showSwitch(static_cast<uiData::Switch>(s));
+    showWinnableOnly();
     updateShowMode();
     showLanguage();
     return true;
@@ -68,8 +78,18 @@ engine::Button* LayerSet::switchButton(uiData::Switch s) const {
 }
 
 void LayerSet::showSwitch(uiData::Switch s) {
-    switchButton(s)->loadTextureNormal(uiData::C_OnOff[s] ? "res/uiset/on.png"
-                                                          : "res/uiset/off.png");
+    switchButton(s)->loadTextureNormal(switchImage(uiData::C_OnOff[s]));
+}
+
+void LayerSet::showWinnableOnly() {
+    buttons[WINNABLE_ONLY_BUTTON]->loadTextureNormal(switchImage(WinnableDeals::get().only));
+}
+
+// The deal on the table stays; the next new games are the ones proven winnable.
+void LayerSet::toggleWinnableOnly() {
+    WinnableDeals::setOnly(!WinnableDeals::get().only);
+    showWinnableOnly();
+    if (auto* table = dynamic_cast<LayerMainUI*>(getParent())) table->winnableDealsOnlyChanged();
 }
 
 void LayerSet::toggle(uiData::Switch s) {

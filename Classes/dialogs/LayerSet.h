@@ -1,5 +1,6 @@
-// The settings dialog: seven switches, the card theme, the language, and the way to the rate
-// and rules dialogs. Draw three, limited passes and left-handed change the running table at once.
+// The settings dialog: seven switches, "Winnable deals only", the card theme, the language, and
+// the way to the rate and rules dialogs. Draw three, limited passes and left-handed change the
+// running table at once.
 #pragma once
 
 #include <vector>
@@ -29,6 +30,8 @@ class LayerSet : public LayerBase {
     engine::Button* switchButton(uiData::Switch s) const;
     void showSwitch(uiData::Switch s);
     void toggle(uiData::Switch s);
+    void showWinnableOnly();
+    void toggleWinnableOnly();
     void applyToTable(uiData::Switch s);
     void saveAndClose();
     void showLanguage();

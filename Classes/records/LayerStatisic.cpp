@@ -1,11 +1,14 @@
 // The statistics dialog: the tabs, the six figures in their formats, and the reset.
 #include "records/LayerStatisic.h"
 
+#include <cstdio>
 #include <string>
 
 #include "VandorSDK/VandorSDK.h"
+#include "engine/i18n/Translate.h"
 #include "records/Statistics.h"
 #include "shell/DialogParts.h"
+#include "tools/WinnableDeals.h"
 #include "tools/uiRms.h"
 
 namespace {
@@ -40,7 +43,8 @@ bool LayerStatisic::init() {
                  [this] { updateBtPicData(); });
     valueLabels = DialogParts::numberedChildren<engine::TextAtlas>(rootNode, "AtlasLabel_", 0,
                                                                    records::STAT_COUNT);
-    if (valueLabels.empty()) return false;
+    winnableLabel = rootNode->getChildByName<engine::Text*>("Text_value_6");
+    if (valueLabels.empty() || !winnableLabel) return false;
     updateBtPicData();
     DialogParts::after(this, AD_DELAY, [this] { showPauseAd(); });
     return true;
@@ -51,6 +55,13 @@ void LayerStatisic::updateBtPicData() {
     const records::StatRecord figures = group(tabs.current());
     for (int k = 0; k < records::STAT_COUNT; ++k)
         valueLabels[k]->setString(records::statText(k, figures[k]));
+    // The tabs are the groups of the file: all, draw one, draw three.
+    const WinnableDeals::Record& deals = WinnableDeals::get();
+    char line[64];
+    // TRANSLATORS: deals the solver proved winnable, of those it decided, e.g. "12 of 14".
+    std::snprintf(line, sizeof line, engine::tr("%d of %d").c_str(), deals.winnable[tabs.current()],
+                  deals.judged[tabs.current()]);
+    winnableLabel->setString(line);
 }
 
 // Saved at once: a reset the player asked for must not come undone when the app is closed
@@ -58,6 +69,7 @@ void LayerStatisic::updateBtPicData() {
 void LayerStatisic::resetStatiscData() {
     records::clearAll(records::storedStatistics());
     uiRms::writeRMS();
+    WinnableDeals::clearCounts();
     updateBtPicData();
 }
 

@@ -1,5 +1,5 @@
 // The statistics dialog: six figures of all games, draw-one or draw-three games, chosen by
-// tabs, and a reset of all three groups.
+// tabs, the line of how many of those deals the solver proved winnable, and a reset of all.
 #pragma once
 
 #include <vector>
@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "shell/LayerBase.h"
 #include "shell/TabStrip.h"
@@ -22,6 +23,7 @@ class LayerStatisic : public LayerBase {
     void showPauseAd();
 
     engine::TextAtlas* getValueLabel(int index) const { return valueLabels.at(index); }
+    engine::Text* getWinnableLabel() const { return winnableLabel; }
     engine::Button* getButton(int index) const { return buttons.at(index).get(); }
     int getTabIndex() const { return tabs.current(); }
 
@@ -33,4 +35,5 @@ class LayerStatisic : public LayerBase {
     std::vector<engine::Vec2> buttonPositions;
     TabStrip tabs;
     std::vector<engine::TextAtlas*> valueLabels;
+    engine::Text* winnableLabel = nullptr;
 };

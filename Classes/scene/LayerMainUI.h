@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@
 namespace engine {
 class Scene;
 }
+class TableSolver;
 
 class LayerMainUI : public LayerBase {
   public:
@@ -74,10 +77,13 @@ class LayerMainUI : public LayerBase {
     void update(float dt) override;
 
     // --- deals ---
-    void CreatePoker();
+    // With the settings' "Winnable deals only" on, new games and random deals are deals the
+    // solver proved winnable; the daily deal and a replay never are filtered.
+    enum class DealFilter { WinnableIfAsked, Any };
+    void CreatePoker(DealFilter filter = DealFilter::WinnableIfAsked);
     void DealCard();
     void ResetAllInitData();
-    void newGame();
+    void newGame(DealFilter filter = DealFilter::WinnableIfAsked);
     void replayGame();
     void replayHuoJuGame();
 
@@ -124,6 +130,14 @@ class LayerMainUI : public LayerBase {
     void addEffectAllClear();
     void EndOfEffectAllClear();
     void ShowGameWin();
+
+    // --- the solver's uses: winnable deals, each deal's verdict, the honest word ---
+    // The settings turned "Winnable deals only"; the switch itself is already stored.
+    void winnableDealsOnlyChanged();
+    // Deals of the generator passed over for the one on the table.
+    int getSkippedDeals() const;
+    // Searches still to answer; a test waits for none.
+    size_t solverSearchesPending() const;
 
     // --- figures and statistics ---
     void updateShowData();
@@ -204,6 +218,9 @@ class LayerMainUI : public LayerBase {
     // The game on the table was resumed from the file, not dealt in this launch.
     bool isResumed() const { return resumed; }
 
+    // Out of line: the solver's uses are known only there. It stops their search.
+    ~LayerMainUI() override;
+
   protected:
     LayerMainUI();
 
@@ -248,6 +265,15 @@ class LayerMainUI : public LayerBase {
     static void recordKeptWin(const GameInProgress& kept);
     void placePileWidgets();
     void stopFinish();
+    // The answers of the solver, every frame: a deal proven no win dealt again, the notice that
+    // the game cannot be won.
+    void pollSolver();
+    // Is the game on the table still winnable? Asked by the hint and by a long stand-still.
+    void askSolver();
+    // A step that turned a card or put one up starts the stand-still's clock over.
+    void notePlayProgress(const table::TableState& before);
+    TableSolver& solverUse();
+    void redeal(const std::vector<PokerData>& record, bool counted);
     void addFocusRing();
     void showFocus();
     void hideFocus();
@@ -295,6 +321,15 @@ class LayerMainUI : public LayerBase {
     table::TableState tableState;
     // The card nodes by identity (rank - 1) * 4 + suit.
     std::array<ObjPoker*, table::DECK_SIZE> cardNodes{};
+
+    // The solver's uses, and the table's version its answers are checked against: every
+    // change of the deal or step on it counts one up.
+    std::unique_ptr<TableSolver> solverUses;
+    uint64_t tableVersion = 0;
+    uint64_t noticeVersion = 0;  // the table's version the cannot-win notice was shown for
+    // Play time of the last card turned or put up, and whether the stand-still since was asked.
+    float lastProgressTime = 0;
+    bool standStillAsked = false;
 
     bool resumed = false;
     // What the kept game's file holds as far as the table knows: the table as it was at the

@@ -1,9 +1,12 @@
-// The table's deals: a new shuffled deal, the same deal again, and clearing the table between.
+// The table's deals: a new shuffled deal (or one proven winnable, when the settings ask), the
+// same deal again, and clearing the table between.
 #include <cassert>
 
 #include "scene/LayerMainUI.h"
+#include "scene/TableSolver.h"
 #include "shell/MusicHelper.h"
 #include "table/TableDeal.h"
+#include "tools/WinnableDeals.h"
 #include "tools/uiData.h"
 
 namespace {
@@ -38,13 +41,15 @@ void LayerMainUI::removeCardNodes() {
     for (auto& pile : pokerPiles) pile.clear();
 }
 
-void LayerMainUI::CreatePoker() {
+void LayerMainUI::CreatePoker(DealFilter filter) {
     gameChanged = true;
     statisicNewData();
-    tableState = table::tableFromDeal(table::newDealRecord());
+    const bool filtered = filter == DealFilter::WinnableIfAsked && WinnableDeals::get().only;
+    tableState = table::tableFromDeal(solverUse().newDealRecord(playRules(), filtered));
     addCardNodes(tableState);
     syncPiles();
     DealCard();
+    solverUse().dealt(tableState, playRules(), tableVersion, filtered, true);
 }
 
 void LayerMainUI::DealCard() {
@@ -72,6 +77,9 @@ void LayerMainUI::ResetAllInitData() {
     resumed = false;
     gameChanged = true;
     winToRecord.reset();
+    ++tableVersion;
+    lastProgressTime = 0;
+    standStillAsked = false;
     const std::vector<PokerData> record = tableState.dealRecord;
     tableState = table::TableState{};  // empty piles and history, figures 0, counters full
     tableState.dealRecord = record;
@@ -81,13 +89,13 @@ void LayerMainUI::ResetAllInitData() {
     setUndoButtonEnabled(false);
 }
 
-void LayerMainUI::newGame() {
+void LayerMainUI::newGame(DealFilter filter) {
     tableState.drawsLeft = table::DRAWS_AT_DEAL;
     tableState.passesLeft = table::PASSES_AT_DEAL;
     updateOpenCardBt();
     gameModeID = ORDINARY_MODE;
     ResetAllInitData();
-    CreatePoker();
+    CreatePoker(filter);
 }
 
 void LayerMainUI::replayGame() {

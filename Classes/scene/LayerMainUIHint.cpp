@@ -1,5 +1,5 @@
 // The hint: the rules find the candidates; face-up ghost copies of the first one's cards fly
-// to where they would go and vanish. Nothing on the table changes.
+// to where they would go and vanish. Nothing on the table changes; the solver is asked too.
 #include "dialogs/LayerCantMove.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
@@ -16,12 +16,14 @@ constexpr float HINT_LINGER = 0.1f;
 
 }  // namespace
 
+// Beside what the hint shows, the solver is asked whether the game can still be won.
 void LayerMainUI::ShowHint() {
     if (getHintData()) {
         moveHint();
     } else {
         if (auto* dialog = LayerCantMove::create()) addChild(dialog, DIALOG_Z);
     }
+    askSolver();
 }
 
 bool LayerMainUI::getHintData() {

@@ -74,6 +74,7 @@ bool LayerMainUI::resumeKeptGame() {
     }
     layOutTable(kept->table);
     uiData::curTimeInGame = kept->timeInGame;
+    lastProgressTime = uiData::curTimeInGame;
     gameModeID = kept->gameModeID;
     restoreDailyPick(kept->daily);
     // No deal works the rates out this time, and the save does not hold them.

@@ -18,6 +18,7 @@ void LayerMainUI::update(float dt) {
     updateShowData();
     SaveNotice::showIfNeeded(this);
     keepGameIfChanged();
+    pollSolver();
 }
 
 void LayerMainUI::updateShowData() {

@@ -27,9 +27,12 @@ int flightTag(table::OnLanding landing) {
 table::Outcome LayerMainUI::applyStep(const table::Step& step) {
     const bool ownMove = step.kind == table::StepKind::Move && isInTouchMove;
     if (!ownMove) returnHeldPick();
+    const table::TableState before = tableState;
     table::Outcome out = table::apply(tableState, step, playRules());
     if (out.accepted) {
         gameChanged = true;
+        ++tableVersion;
+        notePlayProgress(before);
         syncPiles();
         uiData::curScore = tableState.score;
         uiData::curMoveStep = tableState.steps;

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "scene/LayerMainUI.h"
 #include "scene/ObjPoker.h"
+#include "tools/WinnableDeals.h"
 #include "tools/uiData.h"
 
 namespace {
@@ -47,5 +48,7 @@ nlohmann::json tableDump(engine::Scene* scene) {
         {"hintMoves", layer->getHintMoveCount()},
         {"dealRecord", deal},
         {"resumed", layer->isResumed()},
+        {"winnableDealsOnly", WinnableDeals::get().only},
+        {"skippedDeals", layer->getSkippedDeals()},
     };
 }

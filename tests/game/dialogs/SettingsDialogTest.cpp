@@ -1,4 +1,7 @@
 // The settings dialog: what each switch shows and changes, on the table and in the store.
+#include <fstream>
+#include <iterator>
+
 #include "DialogFixture.h"
 #include "dialogs/LayerHowToPlay.h"
 #include "dialogs/LayerRate.h"
@@ -8,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "shell/LanguageChoice.h"
 #include "shell/MusicHelper.h"
+#include "tools/WinnableDeals.h"
 #include "tools/uiRms.h"
 
 namespace {
@@ -27,6 +31,11 @@ class SettingsDialogTest : public DialogFixture {
     }
 
     bool isOpen() { return countOn<LayerSet>(table) == 1; }
+
+    static std::string fileBytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
 };
 
 TEST_F(SettingsDialogTest, FreshInstallShowsMusicSoundAndTimerOnAndTheFirstTheme) {
@@ -37,6 +46,26 @@ TEST_F(SettingsDialogTest, FreshInstallShowsMusicSoundAndTimerOnAndTheFirstTheme
         EXPECT_EQ(switchImage(dialog, n), std::string("res/uiset/") + expected[n - 1] + ".png");
     }
     EXPECT_EQ(button(dialog, "Button_8")->getNormalTexture(), "res/uiset/pokermode0.png");
+}
+
+TEST_F(SettingsDialogTest, WinnableDealsOnlyIsOffAtFirstAndIsKeptBesideTheSaveNotInIt) {
+    uiRms::writeRMS();
+    const std::string save = fileBytes(dir / "engine_poker_rms_db");
+    const std::vector<PokerData> deal = table->getTable().dealRecord;
+    LayerSet* dialog = settings();
+    EXPECT_EQ(switchImage(dialog, 12), "res/uiset/off.png");
+    pressNamed(dialog, "Button_12");
+    EXPECT_EQ(switchImage(dialog, 12), "res/uiset/on.png");
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(table->getTable().dealRecord, deal) << "the game on the table goes on";
+    EXPECT_NE(fileBytes(dir / WinnableDeals::kFileName).find("\"winnableDealsOnly\":true"),
+              std::string::npos);
+    EXPECT_EQ(fileBytes(dir / "engine_poker_rms_db"), save) << "the save keeps its switches";
+    WinnableDeals::resetForTests();
+    EXPECT_TRUE(WinnableDeals::get().only) << "read back as a new launch would";
+    pressNamed(dialog, "Button_12");
+    EXPECT_EQ(switchImage(dialog, 12), "res/uiset/off.png");
+    EXPECT_FALSE(WinnableDeals::get().only);
 }
 
 TEST_F(SettingsDialogTest, BottomBarOpensSettingsAndTheCloseButtonSavesAndLeavesWithTheBanner) {

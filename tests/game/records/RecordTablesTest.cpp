@@ -9,6 +9,7 @@
 #include "RecordsFixture.h"
 #include "records/LayerStatisic.h"
 #include "records/LayerTop.h"
+#include "tools/WinnableDeals.h"
 
 namespace {
 
@@ -88,6 +89,23 @@ TEST_F(RecordTablesTest, ResetClearsEveryGroupAndSaves) {
          {uiData::statisticsData, uiData::statisticsData1Card, uiData::statisticsData3Card}) {
         EXPECT_EQ(std::vector<int>(group, group + 6), std::vector<int>(6, 0));
     }
+}
+
+TEST_F(RecordTablesTest, StatisticsSayHowManyDealsOfEachGroupWereWinnableAndResetClearsThem) {
+    WinnableDeals::clearCounts();
+    WinnableDeals::countDeal(false, true);
+    WinnableDeals::countDeal(false, false);
+    WinnableDeals::countDeal(true, true);
+    auto* dialog = open<LayerStatisic>();
+    EXPECT_EQ(dialog->getWinnableLabel()->getString(), "2 of 3");
+    press(dialog->getButton(2));
+    EXPECT_EQ(dialog->getWinnableLabel()->getString(), "1 of 2");
+    press(dialog->getButton(3));
+    EXPECT_EQ(dialog->getWinnableLabel()->getString(), "1 of 1");
+    press(dialog->getButton(4));
+    EXPECT_EQ(dialog->getWinnableLabel()->getString(), "0 of 0");
+    WinnableDeals::resetForTests();
+    EXPECT_EQ(WinnableDeals::get().judged, (std::array<int, 3>{0, 0, 0})) << "written at once";
 }
 
 TEST_F(RecordTablesTest, StatisticsAndTopScoresCloseAndAskForOneAd) {

@@ -21,6 +21,7 @@
 #include "shell/MusicHelper.h"
 #include "tools/GameInProgressFile.h"
 #include "tools/RecordFileOps.h"
+#include "tools/WinnableDeals.h"
 #include "tools/uiData.h"
 
 class SceneFixture : public ::testing::Test {
@@ -47,6 +48,7 @@ class SceneFixture : public ::testing::Test {
         uiData::resetForTests();
         uiData::getInstance();
         GameInProgressFile::resetForTests();
+        WinnableDeals::resetForTests();
         engine::Director::getInstance()->reset();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
