@@ -87,8 +87,11 @@ bool LayerMainUI::resumeKeptGame() {
     return true;
 }
 
+// Kept by this frame's write: the auto-collect's tick that ends the game moves no card, so
+// no step of it marks the game changed.
 void LayerMainUI::noteWinToRecord() {
     winToRecord = GameInProgress::WinToRecord{uiTools::getcurrTime(), gamesWon()};
+    gameChanged = true;
 }
 
 // Recorded as ShowGameWin would have recorded it, in one save write: the daily win on the day

@@ -2,11 +2,13 @@
 """Black-box resume: a seeded game played some way, then the game closed (quit, kill -9, or a
 kill after the app went to the background); the next launch's Play must show the same table
 field by field, at rest at once, as the same game for the statistics and the daily calendar,
-and undo must take it back to the deal."""
+and undo must take it back to the deal. A win killed during its show is counted at the next
+Play, once, and its table is not resumed."""
 import sys
 import tempfile
 import unittest
 
+from greedy_player import play_to_the_end
 from resume_play import SETTLE, UNDO, differences, kinds_played, play_some_way
 from session import Session
 import xwindow
@@ -144,6 +146,65 @@ class DailyResumedNextDay(unittest.TestCase):
                 return
         self.fail("the greedy player won none of the daily deals tried")
 
+
+def step_watching_the_collect(session, command):
+    """One command of the greedy player; an auto-collect is followed a tick at a time, so that
+    the dump showing the win arrives while its show still runs."""
+    session.send(command, "wait 0.3")
+    dump = session.dump()
+    while dump["table"]["isAutoCollecting"] and not dump["table"]["isGameOver"]:
+        session.send("wait 0.15")
+        dump = session.dump()
+    return dump
+
+
+def launch_and_quit(data):
+    session, at_once, _ = play(data, now=NEXT_DAY)
+    dump = session.dump()
+    session.close()
+    return at_once, dump
+
+
+class WinKilledDuringItsShow(unittest.TestCase):
+    def test_a_daily_win_killed_before_it_was_recorded_counts_once_on_its_own_day(self):
+        for seed in range(1, 60):
+            with tempfile.TemporaryDirectory() as data:
+                first = Session(KLONDIKE, data, seed)  # Saturday 20 December 2025
+                first.open_table()
+                first.send("press Button_2", "wait 1", "press Button_4", "wait 2")
+                dump = first.dump()
+                self.assertEqual(dump["table"]["gameModeID"], 2)
+                dump = play_to_the_end(dump, lambda c: step_watching_the_collect(first, c), 2000)
+                if not dump["table"]["isGameOver"]:
+                    first.close()
+                    continue
+                self.assertNotIn("LayerWinEngine", dump["layers"], "the show still runs")
+                self.assertEqual(dump["data"]["statisticsData"][0], 0, "not recorded yet")
+                score = dump["table"]["score"]
+                first.kill()
+                launches = [launch_and_quit(data) for _ in range(3)]
+                break
+        else:
+            self.fail("the greedy player won none of the daily deals tried")
+        at_once, after = launches[0]
+        self.assertFalse(at_once["table"]["resumed"], "a won game is never resumed")
+        self.assertEqual(at_once["table"]["moveSteps"], 0)
+        self.assertEqual(len(at_once["table"]["piles"][12]), 24, "a fresh deal")
+        self.assertEqual(after["data"]["dailyTopScore"], 0, "the best of the 20th, not the 21st")
+        for k, (at_once, after) in enumerate(launches):
+            with self.subTest(launch=k):
+                self.assertEqual(at_once["table"]["resumed"], k > 0, "the fresh deal goes on")
+                data = after["data"]
+                self.assertEqual(data["statisticsData"][:2], [1, 3],
+                                 "won once; played: the first table, the daily deal, the fresh one")
+                december = [row for row in data["dailyData"] if row[0] == 12]
+                self.assertEqual(len(december), 1)
+                self.assertEqual(december[0][20], 1, "the win counts for the 20th")
+                self.assertEqual(december[0][21], 0)
+                self.assertEqual(data["highScore"], score)
+                self.assertEqual(data["scoreTop"].count(score), 1)
+                self.assertTrue(data["scoreTopTime"][0].startswith("2025/12/20 "),
+                                "stamped with the day of the win")
 
 if __name__ == "__main__":
     KLONDIKE = sys.argv.pop(1)

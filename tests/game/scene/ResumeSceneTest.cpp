@@ -72,14 +72,16 @@ class ResumeScene : public TableFixture {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    // The winning tap on a daily deal picked for 17 December (the calendar's row 1), with a
-    // score above every best; returns the score it won with.
-    int winADailyDeal() {
+    // The win of a daily deal picked for 17 December (the calendar's row 1), with a score
+    // above every best, by the player's tap or by the auto-collect, whose tick after the last
+    // card ends the game; returns the score it won with.
+    int winADailyDeal(bool collected = false) {
         makeTable();
         settle();
         table::TableState t = *table::parseTable(ONE_MOVE_FROM_WIN);
         t.dealRecord = table->getTable().dealRecord;
         t.score = 640;
+        t.steps = 90;  // steps taken to get here
         table->setTableForTests(t);
         LayerMainUI::gameModeID = LayerMainUI::DAILY_MODE;
         LayerDaily::showSelectYear = 2025;
@@ -88,7 +90,13 @@ class ResumeScene : public TableFixture {
         LayerDaily::curRmsID = 1;
         uiData::dailyData[1][0] = 12;
         frames(1);
-        tap(topOf(0));
+        if (collected) {
+            table->autoCollectPokerToA();
+            frames(1);
+            table->autoCollectPokerToA();
+        } else {
+            tap(topOf(0));
+        }
         EXPECT_TRUE(table->getTable().isGameOver);
         return uiData::curScore;
     }
@@ -202,6 +210,7 @@ struct ClosedDuringTheShow {
     float after;           // seconds from the winning tap
     bool quit;             // closed the way a window or a signal closes it, not killed
     bool clearStatistics;  // the player cleared the statistics while the cards flew
+    bool collected;        // won by the auto-collect
 };
 
 class WinClosedDuringTheShow : public ResumeScene,
@@ -210,7 +219,7 @@ class WinClosedDuringTheShow : public ResumeScene,
 TEST_P(WinClosedDuringTheShow, CountsOnceAtTheNextLaunchAndNeverAgain) {
     const ClosedDuringTheShow& c = GetParam();
     uiData::statisticsData[records::STAT_WON] = 3;  // wins of earlier games
-    const int score = winADailyDeal();
+    const int score = winADailyDeal(c.collected);
     const std::string wonAt = records::timeStampNow();
     if (c.clearStatistics) {
         seconds(1);
@@ -253,11 +262,12 @@ TEST_P(WinClosedDuringTheShow, CountsOnceAtTheNextLaunchAndNeverAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     ResumeScene, WinClosedDuringTheShow,
-    ::testing::Values(ClosedDuringTheShow{"KilledWhileTheCardsFly", 0.5f, false, false},
-                      ClosedDuringTheShow{"KilledDuringTheAllClear", 4.0f, false, false},
-                      ClosedDuringTheShow{"WindowClosedWhileTheCardsFly", 1.0f, true, false},
-                      ClosedDuringTheShow{"KilledAfterTheStatisticsWereCleared", 1.0f, false,
-                                          true}),
+    ::testing::Values(
+        ClosedDuringTheShow{"KilledWhileTheCardsFly", 0.5f, false, false, false},
+        ClosedDuringTheShow{"KilledDuringTheAllClear", 4.0f, false, false, false},
+        ClosedDuringTheShow{"WindowClosedWhileTheCardsFly", 1.0f, true, false, false},
+        ClosedDuringTheShow{"KilledAfterTheStatisticsWereCleared", 1.0f, false, true, false},
+        ClosedDuringTheShow{"KilledDuringTheShowOfACollectedWin", 0.5f, false, false, true}),
     [](const ::testing::TestParamInfo<ClosedDuringTheShow>& info) { return info.param.name; });
 
 // Killed after the win dialog saved the win and before the kept game said so: the kept file
