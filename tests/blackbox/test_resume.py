@@ -114,15 +114,21 @@ class WindowClosedBySignal(unittest.TestCase):
         self.assertGreaterEqual(table["time"], 2, "the clock as it stood at the signal")
 
 
+def open_daily(test, data, seed):
+    """The first table, then the calendar's Play of today (Saturday 20 December 2025)."""
+    session = Session(KLONDIKE, data, seed)
+    session.open_table()
+    session.send("press Button_2", "wait 1", "press Button_4", "wait 2")
+    dump = session.dump()
+    test.assertEqual(dump["table"]["gameModeID"], 2)
+    return session, dump
+
+
 class DailyResumedNextDay(unittest.TestCase):
     def test_a_daily_game_resumed_the_next_day_counts_its_win_on_its_own_day(self):
         for seed in range(1, 60):
             with tempfile.TemporaryDirectory() as data:
-                first = Session(KLONDIKE, data, seed)  # Saturday 20 December 2025
-                first.open_table()
-                first.send("press Button_2", "wait 1", "press Button_4", "wait 2")
-                dump = first.dump()
-                self.assertEqual(dump["table"]["gameModeID"], 2)
+                first, dump = open_daily(self, data, seed)
                 dump = first.play_greedily(dump, budget=15)
                 self.assertEqual(first.close(), 0)
                 if dump["table"]["isGameOver"]:
@@ -169,11 +175,7 @@ class WinKilledDuringItsShow(unittest.TestCase):
     def test_a_daily_win_killed_before_it_was_recorded_counts_once_on_its_own_day(self):
         for seed in range(1, 60):
             with tempfile.TemporaryDirectory() as data:
-                first = Session(KLONDIKE, data, seed)  # Saturday 20 December 2025
-                first.open_table()
-                first.send("press Button_2", "wait 1", "press Button_4", "wait 2")
-                dump = first.dump()
-                self.assertEqual(dump["table"]["gameModeID"], 2)
+                first, dump = open_daily(self, data, seed)
                 dump = play_to_the_end(dump, lambda c: step_watching_the_collect(first, c), 2000)
                 if not dump["table"]["isGameOver"]:
                     first.close()
