@@ -140,6 +140,21 @@ class SolveCommand(unittest.TestCase):
             self.assertIn("klondike:", p.stderr)
 
 
+class WinnableDealsOnly(unittest.TestCase):
+    def test_a_deal_not_proven_winnable_is_passed_over_and_the_dump_counts_it(self):
+        self.assertEqual(answer("--seed", "9")["verdict"], "lost")
+        with tempfile.TemporaryDirectory() as data:
+            with open(os.path.join(data, "winnable-deals.json"), "w") as f:
+                json.dump({"winnableDealsOnly": True}, f)
+            session = fresh_table(KLONDIKE, data, 9)
+            table = session.dump()["table"]
+            self.assertTrue(table["winnableDealsOnly"])
+            self.assertGreaterEqual(table["skippedDeals"], 1)
+            self.assertEqual(table["steps"], 0)
+            self.assertEqual(answer(stdin=table_text(table))["verdict"], "winnable")
+            self.assertEqual(session.close(), 0)
+
+
 if __name__ == "__main__":
     KLONDIKE = sys.argv.pop(1)
     unittest.main(verbosity=2)
