@@ -124,7 +124,10 @@ TEST(GameInProgressText, FieldsOutOfRangeAreRefusedDespiteAValidCheck) {
 
 TEST(GameInProgressText, AWinToRecordOutOfRangeOrBesideAGameNotWonIsRefused) {
     const std::pair<const char*, void (*)(GameInProgress&)> cases[] = {
-        {"a game not won", [](GameInProgress& g) { g = gameUnderWay(), g.winToRecord.emplace(); }},
+        {"a game not won",
+         [](GameInProgress& g) {
+             g = gameUnderWay(), g.winToRecord = GameInProgress::WinToRecord{};
+         }},
         {"minute 60", [](GameInProgress& g) { g.winToRecord->wonAt.minute = 60; }},
         {"month 0", [](GameInProgress& g) { g.winToRecord->wonAt.month = 0; }},
     };
