@@ -7,15 +7,15 @@
 
 #include "engine/i18n/Translate.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "scene/LayerMainUI.h"
+#include "scene/NoticeStrip.h"
 #include "shell/DialogParts.h"
 
 namespace {
 
-constexpr float WIDTH = 680;
-constexpr float HEIGHT = 84;
+constexpr float WIDTH = NoticeStrip::WIDTH;
+constexpr float HEIGHT = NoticeStrip::HEIGHT;
 constexpr float MARGIN = 12;
 constexpr float BUTTON_WIDTH = 150;  // the notice's buttons, as the art generator draws them
 constexpr float UNDO_X = WIDTH - MARGIN - BUTTON_WIDTH / 2;
@@ -55,13 +55,7 @@ engine::Button* button(const char* name, const char* image, const std::string& t
 
 void CantWinNotice::show(LayerMainUI* table, int undos) {
     hide(table);
-    engine::Layout* strip = engine::Layout::create();
-    strip->setName(NODE_NAME);
-    strip->setContentSize({WIDTH, HEIGHT});
-    strip->setAnchorPoint({0.5f, 0.5f});
-    // Above the cards and the foundations' row, where no control lies.
-    strip->setPosition({360, 1226});
-    strip->setBackgroundColor(engine::Color4B{0, 0, 0, 200});
+    engine::Layout* strip = NoticeStrip::create(NODE_NAME);
     engine::Text* text = engine::Text::create(sentence(undos), "fonts/DejaVuSans.ttf", 22);
     text->setContentSize({TEXT_WIDTH, HEIGHT - MARGIN});
     text->setPosition({MARGIN + TEXT_WIDTH / 2, HEIGHT / 2});

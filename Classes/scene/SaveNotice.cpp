@@ -7,16 +7,16 @@
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/i18n/Translate.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "scene/LayerMainUI.h"
+#include "scene/NoticeStrip.h"
 #include "tools/uiRms.h"
 
 namespace {
 
 constexpr const char* FONT = "fonts/DejaVuSans.ttf";
-constexpr float WIDTH = 680;
-constexpr float HEIGHT = 84;
+constexpr float WIDTH = NoticeStrip::WIDTH;
+constexpr float HEIGHT = NoticeStrip::HEIGHT;
 
 engine::Text* line(const std::string& text, float size, float y) {
     engine::Text* label = engine::Text::create(text, FONT, size);
@@ -32,13 +32,7 @@ engine::Text* line(const std::string& text, float size, float y) {
 void SaveNotice::showIfNeeded(engine::Node* table) {
     const std::string problem = uiRms::takeSaveProblem();
     if (problem.empty()) return;
-    // Above the cards and the foundations' row, where no control lies.
-    engine::Layout* strip = engine::Layout::create();
-    strip->setName(NODE_NAME);
-    strip->setContentSize({WIDTH, HEIGHT});
-    strip->setAnchorPoint({0.5f, 0.5f});
-    strip->setPosition({360, 1226});
-    strip->setBackgroundColor(engine::Color4B{0, 0, 0, 200});
+    engine::Layout* strip = NoticeStrip::create(NODE_NAME);
     strip->addChild(line(engine::tr("Progress cannot be saved:"), 26, HEIGHT * 0.68f));
     strip->addChild(line(problem, 22, HEIGHT * 0.28f));
     // Over a dialog too: the first table ever opens the tutorial at once.
