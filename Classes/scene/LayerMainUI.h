@@ -263,6 +263,8 @@ class LayerMainUI : public LayerBase {
     void noteWinToRecord();
     // The win of a kept game that closed during its finish, recorded unless the save has it.
     static void recordKeptWin(const GameInProgress& kept);
+    // A new deal or a replay during the show: the win counts as the next launch would count it.
+    void recordWinOfTheShow();
     void placePileWidgets();
     void stopFinish();
     // The answers of the solver, every frame: a deal proven no win dealt again, the notice that

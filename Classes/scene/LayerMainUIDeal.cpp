@@ -65,6 +65,7 @@ void LayerMainUI::ResetAllInitData() {
         addChild(selectEffectNode, 1);
         selectEffectNode->setVisible(false);
     }
+    if (winToRecord) recordWinOfTheShow();
     stopFinish();
     removeCardNodes();
     setAutoCollecting(false);

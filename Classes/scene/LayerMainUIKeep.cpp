@@ -117,6 +117,16 @@ void LayerMainUI::recordKeptWin(const GameInProgress& kept) {
         "now");
 }
 
+// The kept file holds the win as it stood when the cards went home (kind and daily day); it
+// lacks this win only when the deal comes in the winning frame, before any write.
+void LayerMainUI::recordWinOfTheShow() {
+    std::optional<GameInProgress> kept = GameInProgressFile::load();
+    if (!kept || !kept->winToRecord || kept->table.dealRecord != tableState.dealRecord) {
+        kept = gameInProgress();
+    }
+    recordKeptWin(*kept);
+}
+
 // The clock alone is no reason to write: it is kept with the next step, or on leaving.
 void LayerMainUI::keepGameIfChanged() {
     // Statistics cleared during the show: the win still counts, on the count the save holds now.

@@ -163,6 +163,7 @@ TEST_F(FinishSceneTest, NewDealOrReplayInTheMiddleLeavesNoTraceOfTheFinish) {
     makeTable(5);
     settle();
     const std::vector<PokerData> dealt = table->getTable().dealRecord;
+    int wins = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         table::TableState won = table::parseTable(ONE_MOVE_FROM_WIN).value();
@@ -174,7 +175,7 @@ TEST_F(FinishSceneTest, NewDealOrReplayInTheMiddleLeavesNoTraceOfTheFinish) {
         c.deal == Deal::New ? table->newGame() : table->replayGame();
         seconds(8);
         EXPECT_TRUE(winDialogs().empty());
-        EXPECT_EQ(uiData::statisticsData[0], 0);
+        EXPECT_EQ(uiData::statisticsData[0], ++wins);  // the win cut short still counts
         EXPECT_TRUE(audio->loopingEffects.empty());
         EXPECT_FALSE(table->getAllClearNode()->isVisible());
         EXPECT_FALSE(table->getTable().isGameOver);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "records/Statistics.h"
 #include "tools/uiRms.h"
 
 namespace {
@@ -117,17 +118,20 @@ TEST_F(ScoreSceneTest, TheWinningTapStopsTheClockRunsTheFinishAndRecordsTheWinOn
     EXPECT_EQ(pile(7).size(), 13u);
 }
 
-// A new deal in the middle of the finish leaves a clean table and no win for it.
-TEST_F(ScoreSceneTest, NewDealDuringTheFinishStopsIt) {
-    for (float at : {1.0f, 2.2f, 3.5f}) {
+// A new deal in the middle of the finish leaves a clean table; the win it cut short still
+// counts, once, with its score among the bests.
+TEST_F(ScoreSceneTest, NewDealDuringTheFinishStopsItAndKeepsTheWin) {
+    for (float at : {0.0f, 1.0f, 2.2f, 3.5f}) {
         SCOPED_TRACE(at);
         tableAt(ONE_MOVE_FROM_WIN);
-        const int won = uiData::statisticsData[0];
+        const int won = uiData::statisticsData[records::STAT_WON];
         tap(topOf(0));
+        const int score = uiData::curScore;
         seconds(at);
         table->newGame();
         seconds(8);
-        EXPECT_EQ(uiData::statisticsData[0], won);
+        EXPECT_EQ(uiData::statisticsData[records::STAT_WON], won + 1);
+        EXPECT_EQ(uiData::statisticsData[records::STAT_BEST_SCORE], score);
         EXPECT_TRUE(audio->loopingEffects.empty());
         EXPECT_FALSE(table->getTable().isGameOver);
         EXPECT_EQ(pile(12).size(), 24u);
