@@ -26,10 +26,10 @@ constexpr float TEXT_WIDTH = NEW_GAME_X - BUTTON_WIDTH / 2 - 2 * MARGIN;
 constexpr int NOTICE_Z = LayerMainUI::DIALOG_Z - 1;
 
 std::string sentence(int undos) {
-    if (undos == 0) return engine::tr("This game can no longer be won.");
+    if (undos == 0) return engine::tr("This game can no longer be won");
     // TRANSLATORS: %d is the number of moves the Undo button beside it takes back.
-    const std::string text = engine::trn("This game can still be won after undoing %d move.",
-                                         "This game can still be won after undoing %d moves.",
+    const std::string text = engine::trn("This game can still be won after undoing %d move",
+                                         "This game can still be won after undoing %d moves",
                                          static_cast<unsigned long>(undos));
     char filled[256];
     std::snprintf(filled, sizeof filled, text.c_str(), undos);

@@ -69,7 +69,7 @@ TEST_F(SolverSceneTest, HintOnALostTableSaysTheGameCanNoLongerBeWon) {
     tableAt("0: #A0 20");
     table->ShowHint();
     frames(2);
-    EXPECT_EQ(notice(), "This game can no longer be won.");
+    EXPECT_EQ(notice(), "This game can no longer be won");
     bool noMoves = false;
     for (engine::Node* child : table->getChildren())
         noMoves |= !!dynamic_cast<LayerCantMove*>(child);
@@ -90,7 +90,7 @@ TEST_F(SolverSceneTest, WinnableAfterUndoingSaysHowFarAndItsUndoGoesBackThere) {
     frames(1);
     table->ShowHint();
     seconds(0.5f);
-    EXPECT_EQ(notice(), "This game can still be won after undoing 1 move.");
+    EXPECT_EQ(notice(), "This game can still be won after undoing 1 move");
     // The hint's no-moves dialog closed first, then the notice's own Undo.
     engine::Node* noMoves = nullptr;
     for (engine::Node* child : table->getChildren()) {
@@ -122,7 +122,7 @@ TEST_F(SolverSceneTest, AMinuteOfPlayWithoutProgressAsksByItself) {
     seconds(30);
     EXPECT_EQ(notice(), "");
     seconds(31);
-    EXPECT_EQ(notice(), "This game can still be won after undoing 1 move.");
+    EXPECT_EQ(notice(), "This game can still be won after undoing 1 move");
 }
 
 TEST_F(SolverSceneTest, WinnableDealsOnlyDealsAgainOverALostDealBeforeAnyStep) {
