@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "tools/RecordFileOps.h"
 #include "tools/RecordStore.h"
+#include "tools/WriteAfterFrame.h"
 
 namespace {
 
@@ -31,11 +32,17 @@ std::string freeBadName(const std::string& path) {
 
 }  // namespace
 
+WriteAfterFrame& GameInProgressFile::keptWrite() {
+    static WriteAfterFrame write([] { writeWaiting(); });
+    return write;
+}
+
 std::string GameInProgressFile::path() {
     return engine::FileUtils::getInstance().getWritablePath() + GameInProgress::kFileName;
 }
 
 std::optional<GameInProgress> GameInProgressFile::load() {
+    keptWrite().flush();
     FileFault fault;
     const std::optional<std::string> bytes = RecordStore::readFile(path(), fault);
     if (!bytes) {
@@ -67,7 +74,12 @@ void GameInProgressFile::setAside(const std::string& problem) {
 }
 
 void GameInProgressFile::save(const GameInProgress& game) {
-    std::string bytes = game.toBytes();
+    waitingBytes = game.toBytes();
+    keptWrite().ask();
+}
+
+void GameInProgressFile::writeWaiting() {
+    std::string bytes = std::move(waitingBytes);
     if (bytes == lastBytes) return;
     FileFault fault;
     if (RecordStore::replaceFile(path(), bytes, fault)) {

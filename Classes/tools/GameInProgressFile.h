@@ -7,6 +7,8 @@
 
 #include "tools/GameInProgress.h"
 
+class WriteAfterFrame;
+
 class GameInProgressFile {
   public:
     // Writable path + GameInProgress::kFileName.
@@ -18,8 +20,9 @@ class GameInProgressFile {
     static std::optional<GameInProgress> load();
 
     // Replaces the file through the save's crash-safe writer, unless it already holds these
-    // bytes. A failure (a full disk, a read-only folder) keeps the old file and is logged in
-    // one line, once until a write succeeds again; play goes on.
+    // bytes; in a window once the frame that asked is shown, with the latest game asked for. A
+    // failure (a full disk, a read-only folder) keeps the old file and is logged in one line, once
+    // until a write succeeds again; play goes on.
     static void save(const GameInProgress& game);
 
     // Forgets what this process read and wrote, as a new launch would.
@@ -27,7 +30,10 @@ class GameInProgressFile {
 
   private:
     static void setAside(const std::string& problem);
+    static WriteAfterFrame& keptWrite();
+    static void writeWaiting();
 
-    static inline std::string lastBytes;  // what the file holds, as far as this process knows
-    static inline bool failing = false;   // the last write failed and said so
+    static inline std::string lastBytes;     // what the file holds, as far as this process knows
+    static inline bool failing = false;      // the last write failed and said so
+    static inline std::string waitingBytes;  // the game asked to be kept, not yet written
 };

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "tools/RecordStore.h"
+#include "tools/WriteAfterFrame.h"
 
 namespace {
 
@@ -55,6 +57,11 @@ const WinnableDeals::Record& WinnableDeals::get() {
 }
 
 void WinnableDeals::save() {
+    static WriteAfterFrame write([] { writeFile(); });
+    write.ask();
+}
+
+void WinnableDeals::writeFile() {
     const Record& r = loaded();
     const nlohmann::json j = {
         {"winnableDealsOnly", r.only}, {"judged", r.judged}, {"winnable", r.winnable}};
@@ -65,7 +72,7 @@ void WinnableDeals::save() {
 }
 
 void WinnableDeals::setOnly(bool on) {
-    loaded().only = on;
+    if (std::exchange(loaded().only, on) == on) return;
     save();
 }
 
@@ -80,6 +87,7 @@ void WinnableDeals::countDeal(bool drawThree, bool winnable) {
 
 void WinnableDeals::clearCounts() {
     Record& r = loaded();
+    if (r.judged == Record::Counts{} && r.winnable == Record::Counts{}) return;
     r.judged = {};
     r.winnable = {};
     save();

@@ -9,9 +9,10 @@
 // What the file holds. The statistics' groups: all deals, draw-one deals, draw-three deals.
 struct WinnableDealsRecord {
     static constexpr int kGroups = 3;
-    bool only = false;                  // deal only deals proven winnable; off at first
-    std::array<int, kGroups> judged{};  // deals the solver decided, won or lost
-    std::array<int, kGroups> winnable{};
+    bool only = false;  // deal only deals proven winnable; off at first
+    using Counts = std::array<int, kGroups>;
+    Counts judged{};  // deals the solver decided, won or lost
+    Counts winnable{};
 };
 
 class WinnableDeals {
@@ -23,7 +24,8 @@ class WinnableDeals {
     // What the file holds, read on first use; a missing or unreadable file gives the defaults
     // (logged when it is there but cannot be read).
     static const Record& get();
-    // Each writes the file at once; a failed write is logged and play goes on.
+    // Each that changes what the file holds writes it (in a window once the frame is shown); a
+    // failed write is logged and play goes on.
     static void setOnly(bool on);
     // A deal of the player's, dealt in draw-three play or not, that the solver decided.
     static void countDeal(bool drawThree, bool winnable);
@@ -36,6 +38,7 @@ class WinnableDeals {
   private:
     static std::string path();
     static void save();
+    static void writeFile();
     static Record& loaded();
 
     static Record record;

@@ -2,6 +2,7 @@
 #include "tools/uiRms.h"
 
 #include "tools/RecordStore.h"
+#include "tools/WriteAfterFrame.h"
 #include "tools/uiData.h"
 
 namespace {
@@ -28,9 +29,21 @@ std::string damageOf(std::string_view bytes, const SaveRecord& record, bool ranO
     return "it holds values the game never writes";
 }
 
+// The store written as it stands when the write runs.
+WriteAfterFrame& recordWrite() {
+    static WriteAfterFrame write([] {
+        std::string whyNot;
+        const bool saved = RecordStore::writeRecordStore(uiRms::kRecordStoreName,
+                                                         uiData::record.toBytes(), &whyNot);
+        saveProblem().pending = saved ? "" : whyNot;
+    });
+    return write;
+}
+
 }  // namespace
 
 void uiRms::readRMS() {
+    recordWrite().flush();
     const auto bytes = RecordStore::readRecordStore(kRecordStoreName);
     if (!bytes) return;
     bool ranOut = false;
@@ -43,10 +56,7 @@ void uiRms::readRMS() {
 }
 
 void uiRms::writeRMS() {
-    std::string whyNot;
-    const bool saved =
-        RecordStore::writeRecordStore(kRecordStoreName, uiData::record.toBytes(), &whyNot);
-    saveProblem().pending = saved ? "" : whyNot;
+    recordWrite().ask();
 }
 
 std::string uiRms::takeSaveProblem() {

@@ -14,8 +14,9 @@ class uiRms {
     // as writeRMS would write it, is damage (the writes are atomic): it is kept aside before
     // anything can write over it, and the game goes on with what could be read.
     static void readRMS();
-    // Replaces the file with the store's saved fields; on failure the old file stays and the
-    // game goes on with the state in memory.
+    // Replaces the file with the store's saved fields, once the frame that asked is shown (a
+    // window's), with the fields as they are then; on failure the old file stays and the game
+    // goes on with the state in memory.
     static void writeRMS();
 
     // Why the last write failed, in the player's words, the first time it is asked for after a

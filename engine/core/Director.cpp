@@ -116,7 +116,25 @@ void Director::render(Renderer& renderer) {
     if (running_) running_->visit(renderer, Transform::identity(), 255);
 }
 
+void Director::afterFrame(std::function<void()> work) {
+    if (!hostRunsWorkAfterFrame_) {
+        work();
+        return;
+    }
+    afterFrame_.push_back(std::move(work));
+}
+
+void Director::runWorkAfterFrame() {
+    while (!afterFrame_.empty()) {
+        std::vector<std::function<void()>> work = std::move(afterFrame_);
+        afterFrame_.clear();
+        for (const auto& w : work) w();
+    }
+}
+
 void Director::reset() {
+    runWorkAfterFrame();
+    hostRunsWorkAfterFrame_ = false;
     RefPtr<Scene> old = running_;
     running_ = RefPtr<Scene>();
     next_ = RefPtr<Scene>();

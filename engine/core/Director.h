@@ -2,7 +2,9 @@
 // pause and resume, the design resolution with its exact-fit mapping, and the redraw flag.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
@@ -65,6 +67,14 @@ class Director {
     // Draws the running scene in drawing order.
     void render(Renderer& renderer);
 
+    // Work that must be done but need not hold the picture back (a durable write). While a
+    // host that presents frames has said it runs such work, it waits for the host's
+    // runWorkAfterFrame() once the pass's frame is handed over; otherwise it runs at once.
+    void afterFrame(std::function<void()> work);
+    void setHostRunsWorkAfterFrame(bool runs) { hostRunsWorkAfterFrame_ = runs; }
+    // Runs the waiting work in the order asked, including work it asks for itself.
+    void runWorkAfterFrame();
+
     // Whether anything visible changed since the last clearRedraw().
     static bool needsRedraw() { return needsRedraw_; }
     static void setNeedsRedraw() {
@@ -90,7 +100,8 @@ class Director {
     };
 
     // Tears everything down: scenes left and released, selectors, actions and listeners gone, the
-    // pool drained, sizes and flags back to their defaults. For tests and the end of the process.
+    // pool drained, sizes and flags back to their defaults, work waiting for the frame done
+    // first. For tests and the end of the process.
     void reset();
     void end() { reset(); }
 
@@ -109,6 +120,8 @@ class Director {
     double animationInterval_ = 1.0 / 60;
     Size frameSize_{720, 1280};
     Size designSize_{720, 1280};
+    bool hostRunsWorkAfterFrame_ = false;
+    std::vector<std::function<void()>> afterFrame_;
     static inline bool needsRedraw_ = true;
     static inline bool unpacedChange_ = true;
     static inline int pacedDepth_ = 0;

@@ -115,4 +115,28 @@ TEST_F(Frame, ResetLeavesAndFreesTheSceneAndDropsAllWork) {
 }
 
 }  // namespace
+TEST_F(Frame, WorkAfterTheFrameWaitsForTheHostAndRunsInOrderOnce) {
+    std::vector<std::string> ran;
+    director()->afterFrame([&] { ran.push_back("at once"); });
+    EXPECT_EQ(ran, (std::vector<std::string>{"at once"})) << "no host draws frames";
+
+    ran.clear();
+    director()->setHostRunsWorkAfterFrame(true);
+    director()->afterFrame([&] {
+        ran.push_back("first");
+        director()->afterFrame([&] { ran.push_back("asked by the first"); });
+    });
+    director()->afterFrame([&] { ran.push_back("second"); });
+    frames(2);
+    EXPECT_TRUE(ran.empty()) << "ran before the host handed the frame over";
+    director()->runWorkAfterFrame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "asked by the first"}));
+    director()->runWorkAfterFrame();
+    EXPECT_EQ(ran.size(), 3u);
+
+    director()->afterFrame([&] { ran.push_back("at the end"); });
+    director()->reset();
+    EXPECT_EQ(ran.back(), "at the end");
+}
+
 }  // namespace engine::test

@@ -416,6 +416,8 @@ bool WindowHost::runFrameAt(double now) {
 void WindowHost::run() {
     quitting_ = false;
     pacer_.restart();
+    // The saves a frame asks for are written once its picture is out, in the same pass.
+    director().setHostRunsWorkAfterFrame(true);
     while (!quitting_) {
         // In the background the Director wants no frames: wait for the window to come back.
         const bool animating = director().isAnimating();
@@ -432,12 +434,16 @@ void WindowHost::run() {
         if (!timedOut) {
             while (SDL_PollEvent(&event)) handleEvent(event);
         }
-        if (quitting_ || !director().isAnimating()) continue;
-        const double now = nowSeconds();
-        // A press, a release or a key is answered in a frame of its own, at once: the scene it
-        // opens is drawn without waiting for the next slot.
-        if (std::exchange(acted_, false) || now >= nextFrameAt() - 0.0005) runFrameAt(now);
+        if (!quitting_ && director().isAnimating()) {
+            const double now = nowSeconds();
+            // A press, a release or a key is answered in a frame of its own, at once: the scene
+            // it opens is drawn without waiting for the next slot.
+            if (std::exchange(acted_, false) || now >= nextFrameAt() - 0.0005) runFrameAt(now);
+        }
+        // Also after events alone (going to the background, quitting): nothing waits past a pass.
+        director().runWorkAfterFrame();
     }
+    director().setHostRunsWorkAfterFrame(false);
 }
 
 void WindowHost::writeScreenshot() {
