@@ -4,6 +4,7 @@
 #include "VandorSDK/VandorSDK.h"
 #include "daily/LayerDailyTop.h"
 #include "engine/core/Director.h"
+#include "engine/core/DrawAhead.h"
 #include "engine/core/ImagePrefetch.h"
 #include "engine/core/Log.h"
 #include "engine/layout/CSLoader.h"
@@ -76,9 +77,11 @@ void LayerLogo::menuPlayCallback(engine::Ref*, engine::Widget::TouchEventType ty
     using Type = engine::Widget::TouchEventType;
     if (type == Type::BEGAN) {
         MusicHelper::shared()->playEffect("sound/click.mp3", false);
-        // A table layout built and let go while the finger is down: its fonts open and its
-        // labels measure now, so the release shows the table sooner.
-        engine::CSLoader::createNode("Scene8_Game.csb");
+        // The table's layout is built and let go while the finger is down, once the pressed
+        // button is shown: its fonts open, its labels measure and the window makes its
+        // pictures and texts now, so the release shows the table sooner.
+        engine::Director::getInstance()->afterFrame(
+            [] { engine::drawAhead(&LayerMainUI::layoutAhead); });
     } else if (type == Type::ENDED) {
         uiData::getInstance();
         checkIsFirtLogin();

@@ -1,6 +1,6 @@
 // Pictures the frames stop drawing are freed: a second or 120 drawn frames after the last frame
-// that drew them, all at once when their scene has left; drawn again, they come back as they
-// were.
+// that drew them, all at once when their scene has left (but for those made ahead for the next
+// scene); drawn again, they come back as they were.
 #include <SDL.h>
 
 #include <vector>
@@ -8,9 +8,11 @@
 #include "OffscreenFixture.h"
 #include "engine/backend/sdl/WindowHost.h"
 #include "engine/core/Clock.h"
+#include "engine/core/DrawAhead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace engine::sdl::test {
 namespace {
@@ -117,6 +119,69 @@ TEST_F(TextureReleaseTest, TheWindowLetsAReplacedScenesPicturesGoBeforeTheNewSce
     host->runFrame(1.0f / 60);
     EXPECT_EQ(textures.size(), 2u);
     EXPECT_NE(textures.get("res/red.png")->serial, first);
+}
+
+// A layout drawn ahead leaves the picture on show as it was, and what it made (pictures and
+// texts) is kept through the change to the scene that shows it, not made again; made ahead for
+// a scene that never comes, it goes like any undrawn picture.
+TEST_F(TextureReleaseTest, WhatTheWindowMakesAheadOutlivesTheSceneChangeItWasMadeFor) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    WindowConfig config;
+    config.title = "ahead test";
+    auto host = WindowHost::open(config);
+    ASSERT_TRUE(host);
+    TextureCache& textures = host->painter().textures();
+    TextCache& texts = host->painter().texts();
+    const auto next = [] {
+        Node* layout = Node::create();
+        layout->addChild(Sprite::create("res/halves.png"));
+        layout->addChild(Text::create("Ahead", "fonts/DejaVuSans.ttf", 30));
+        return layout;
+    };
+    const auto sceneOf = [](Node* layout) {
+        Scene* scene = Scene::create();
+        scene->addChild(layout);
+        return scene;
+    };
+    Director::getInstance()->runWithScene(sceneOf(Sprite::create("res/red.png")));
+    host->runFrame(1.0f / 60);
+
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "never shown");
+        drawAhead(next);
+        EXPECT_EQ(textures.size(), 2u);
+        EXPECT_EQ(texts.size(), 1u);
+        const uint64_t madeBefore = nextTextureSerial();
+        if (shown) {
+            Director::getInstance()->replaceScene(sceneOf(next()));
+            host->runFrame(1.0f / 60);
+            EXPECT_EQ(textures.size(), 1u);
+            EXPECT_EQ(texts.size(), 1u);
+            // Its first frame made no texture: the next serial follows the one taken before.
+            EXPECT_EQ(nextTextureSerial(), madeBefore + 1);
+            Director::getInstance()->replaceScene(sceneOf(Sprite::create("res/red.png")));
+            host->runFrame(1.0f / 60);
+        } else {
+            for (int frame = 0; frame < 2; ++frame) {
+                Clock::advance(0.6);
+                Director::setNeedsRedraw();
+                host->runFrame(1.0f / 60);
+            }
+            EXPECT_EQ(textures.size(), 1u);
+            EXPECT_EQ(texts.size(), 0u);
+        }
+    }
+}
+
+TEST_F(TextureReleaseTest, DrawingAheadDrawsNothing) {
+    draw();
+    Node* layout = Node::create();
+    Sprite* more = Sprite::create("res/halves.png");
+    more->setPosition(300, 300);
+    layout->addChild(more);
+    target->painter().drawAhead(*layout);
+    EXPECT_TRUE(near(at(300, 300), kBlack));
+    EXPECT_TRUE(near(at(100, 100), kRed));
 }
 
 // A screen-sized texture of the scene that left is refilled with the next scene's picture of

@@ -2,7 +2,7 @@
 // frame did not draw is let go after kKeepFrames drawn frames or kKeepSeconds without one that
 // drew it, whichever comes first (a clock label leaves no trail of strings, a closed dialog no
 // pictures); and every one when the scene they were drawn in has left, before the next scene
-// draws its own.
+// draws its own, except those made ahead for it since its last drawn frame.
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +17,7 @@ namespace engine::sdl {
 struct DrawnStamp {
     uint64_t frame = 0;
     double seconds = 0;
+    bool ahead = false;  // made for a screen about to be shown, not drawn since
 };
 
 class DrawnLately {
@@ -24,8 +25,9 @@ class DrawnLately {
     static constexpr uint64_t kKeepFrames = 120;
     static constexpr double kKeepSeconds = 1.0;
 
-    // For an entry drawn in the frame being drawn now.
-    DrawnStamp stamp() const { return {frame_, Clock::elapsedSeconds()}; }
+    // For an entry drawn in the frame being drawn now, or made ahead while `ahead` is set.
+    DrawnStamp stamp() const { return {frame_, Clock::elapsedSeconds(), ahead_}; }
+    void setAhead(bool ahead) { ahead_ = ahead; }
     // A drawn frame has ended.
     void endFrame() { ++frame_; }
 
@@ -43,7 +45,7 @@ class DrawnLately {
             const bool gone =
                 !inLatest && (framesWithout > kKeepFrames || now - drawn.seconds >= kKeepSeconds);
             const auto& texture = it->second.texture;
-            if (texture.texture && (sceneLeft || gone)) {
+            if (texture.texture && ((sceneLeft && !drawn.ahead) || gone)) {
                 bytes += static_cast<std::size_t>(texture.width) * texture.height * 4;
                 letGo(texture.texture);
                 it = entries.erase(it);
@@ -56,6 +58,7 @@ class DrawnLately {
 
   private:
     uint64_t frame_ = 0;
+    bool ahead_ = false;
 };
 
 }  // namespace engine::sdl

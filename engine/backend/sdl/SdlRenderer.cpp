@@ -129,6 +129,16 @@ bool SdlRenderer::ensureCanvas() {
     return true;
 }
 
+void SdlRenderer::drawAhead(Node& layout) {
+    ahead_ = true;
+    textures_.setAhead(true);
+    texts_.setAhead(true);
+    layout.visit(*this, Transform::identity(), 255);
+    texts_.setAhead(false);
+    textures_.setAhead(false);
+    ahead_ = false;
+}
+
 bool SdlRenderer::releaseUndrawn(bool sceneLeft) {
     constexpr std::size_t kMuch = 256 * 1024;
     const std::size_t bytes =
@@ -235,7 +245,7 @@ void SdlRenderer::paint(const DrawCommand& c) {
 
 void SdlRenderer::drawQuad(const Texture& texture, const SDL_Rect* src, const Rect& area,
                            const Transform& world, bool flipX, Color3B color, uint8_t opacity) {
-    if (opacity == 0 || area.size.width == 0 || area.size.height == 0) return;
+    if (ahead_ || opacity == 0 || area.size.width == 0 || area.size.height == 0) return;
     const Transform full = toOutput_ * world;
     // Texture rows run top to bottom: its top-left corner is the area's top-left in node space.
     const Vec2 corners[4] = {
@@ -287,7 +297,7 @@ void SdlRenderer::drawTexture(const TextureDraw& draw, const Transform& world) {
 }
 
 void SdlRenderer::fillRect(Size size, Color4B color, const Transform& world) {
-    if (color.a == 0 || size.width <= 0 || size.height <= 0) return;
+    if (ahead_ || color.a == 0 || size.width <= 0 || size.height <= 0) return;
     const Transform full = toOutput_ * world;
     const Vec2 corners[4] = {full.apply({0, size.height}), full.apply({size.width, size.height}),
                              full.apply({0, 0}), full.apply({size.width, 0})};

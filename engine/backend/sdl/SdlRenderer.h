@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/core/Letterbox.h"
+#include "engine/core/Node.h"
 #include "engine/core/Renderer.h"
 
 namespace engine::sdl {
@@ -62,6 +63,10 @@ class SdlRenderer : public Renderer {
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
 
+    // Makes the pictures and texts `layout` would draw (and opens its fonts) without drawing:
+    // they are kept for the next scene, through its change, as if drawn in this frame.
+    void drawAhead(Node& layout);
+
     TextCache& texts() { return texts_; }
     TextureCache& textures() { return textures_; }
     // Frees the pictures and texts the frames have stopped drawing (DrawnLately) and the fonts
@@ -103,6 +108,7 @@ class SdlRenderer : public Renderer {
     SDL_Texture* canvas_ = nullptr;
     Color4B clear_{0, 0, 0, 255};
     bool whole_ = true;
+    bool ahead_ = false;  // in drawAhead: caches filled, nothing drawn
     std::vector<DrawCommand> shown_;
     std::vector<DrawCommand> frame_;
     std::vector<SDL_Rect> damage_;

@@ -33,6 +33,8 @@ class TextCache {
     // Called once per drawn frame: forgets strings no frame has drawn for a while
     // (DrawnLately), so a clock label does not leave one texture per second behind.
     void endFrame();
+    // While set, what get() hands out is made for the next scene (DrawnLately).
+    void setAhead(bool ahead) { drawn_.setAhead(ahead); }
     std::size_t releaseUndrawn(bool sceneLeft) { return drawn_.release(entries_, sceneLeft); }
     std::size_t size() const { return entries_.size(); }
 

@@ -65,6 +65,8 @@ class TextureCache {
 
     // Called once per drawn frame.
     void endFrame() { drawn_.endFrame(); }
+    // While set, what get() hands out is made for the next scene (DrawnLately).
+    void setAhead(bool ahead) { drawn_.setAhead(ahead); }
     // Frees the textures the frames have stopped drawing (DrawnLately), a file decoded again
     // should it be drawn again. The textures of a scene that left are kept as spares until
     // dropSpares(): the next scene's first frame refills those of its pictures' sizes (a fresh

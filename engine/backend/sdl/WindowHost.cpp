@@ -17,8 +17,10 @@
 #include "engine/backend/sdl/WindowSetup.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/DrawAhead.h"
 #include "engine/core/ImagePrefetch.h"
 #include "engine/core/Log.h"
+#include "engine/core/PictureNames.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
@@ -36,20 +38,6 @@ double nowSeconds() {
 Director& director() {
     return *Director::getInstance();
 }
-
-// A drawing that only notes the pictures a frame would draw.
-class PictureNames : public Renderer {
-  public:
-    void drawTexture(const TextureDraw& texture, const Transform&) override {
-        names.emplace_back(texture.name);
-    }
-    void fillRect(Size, Color4B, const Transform&) override {}
-    void drawText(const TextDraw&, const Transform&) override {}
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-
-    std::vector<std::string> names;
-};
 
 }  // namespace
 
@@ -96,6 +84,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowConfig& config, std::st
         [&textures = *host->textures_](const std::string& name) { textures.prefetch(name); });
     host->painter_ =
         std::make_unique<SdlRenderer>(host->renderer_, *host->textures_, *host->fonts_);
+    setDrawAhead([&painter = *host->painter_](Node& layout) { painter.drawAhead(layout); });
     // Only what changed is repainted: on the window's own pixels, which stay between frames, or
     // on a canvas that outlives the presented frame.
     host->painter_->setRetain(host->onSurface_ ? Retain::Direct : Retain::Canvas);
@@ -114,6 +103,7 @@ WindowHost::~WindowHost() {
     if (painter_) {
         setTextMeasure(nullptr);
         setImagePrefetcher(nullptr);
+        setDrawAhead(nullptr);
     }
     painter_.reset();
     textures_.reset();

@@ -1,10 +1,16 @@
-// The table as it is built and dealt: piles, faces, positions, figures, widgets; replays.
+// The table as it is built and dealt: piles, faces, positions, figures, widgets; replays; the
+// layout made ahead of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "TableFixture.h"
+#include "engine/core/PictureNames.h"
+#include "engine/core/Ref.h"
 #include "table/TableDeal.h"
+#include "tools/GameInProgress.h"
 
 namespace {
 
@@ -97,6 +103,30 @@ TEST_F(DealSceneTest, LeftHandedTableMirrorsThePiles) {
     EXPECT_EQ(cardAt(0, 0)->getPosition(), engine::Vec2(665, 940));
     EXPECT_EQ(cardAt(12, -1)->getPosition(), engine::Vec2(60, 1100));
     EXPECT_EQ(table->getOpenCardButton()->getPosition(), engine::Vec2(60, 1100));
+}
+
+// Pressing Play has the window make the pictures of the table's layout ahead: they must be all
+// those a fresh deal's first frame draws in the saved theme, or that frame makes them itself.
+TEST_F(DealSceneTest, TheLayoutMadeAheadHoldsEveryPictureOfAFreshDealsFirstFrame) {
+    for (int theme : {0, 1, 2}) {
+        SCOPED_TRACE(theme);
+        uiData::pokerMode = theme;
+        // A deal, not the resume of the last case's table.
+        std::filesystem::remove(dir / GameInProgress::kFileName);
+        GameInProgressFile::resetForTests();
+        engine::PictureNames ahead;
+        const engine::RefPtr<engine::Node> layout(LayerMainUI::layoutAhead());
+        ASSERT_TRUE(layout);
+        layout->visit(ahead, engine::Transform::identity(), 255);
+        engine::PictureNames first;
+        makeTable()->visit(first, engine::Transform::identity(), 255);
+        ASSERT_FALSE(first.names.empty());
+        for (const std::string& name : first.names) {
+            EXPECT_NE(std::find(ahead.names.begin(), ahead.names.end(), name), ahead.names.end())
+                << name;
+        }
+        table->removeFromParent();
+    }
 }
 
 }  // namespace
