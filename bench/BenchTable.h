@@ -16,6 +16,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "host/HostSetup.h"
 #include "scene/LayerMainUI.h"
 #include "shell/MusicHelper.h"
 #include "tools/uiData.h"
@@ -58,6 +59,9 @@ inline void useGameResources() {
 class BenchGame {
   public:
     BenchGame() {
+        // The allocator as the game's start-up sets it: the solver's big tables freed after a
+        // deal would otherwise stay in the heap, growth the game never has.
+        host::returnBigBlocksToTheSystem();
         useGameResources();
         engine::setLogSink([](const std::string&) {});
         engine::Clock::start(engine::Clock::Mode::Virtual, 1'700'000'000);
