@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/backend/sdl/OffscreenTarget.h"
+#include "engine/backend/sdl/WindowHost.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/ImageInfo.h"
@@ -52,6 +53,14 @@ class OffscreenTest : public ::testing::Test {
     virtual int height() const { return 1280; }
 
     void draw() { target->draw(*tree); }
+
+    // A window as the game opens one, on SDL's display-less video driver.
+    static std::unique_ptr<WindowHost> openDummyWindow() {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        WindowConfig config;
+        config.title = "test window";
+        return WindowHost::open(config);
+    }
 
     // The pixel covering design point (x, y), as drawn on a design-sized surface.
     Color4B at(float x, float y) const {

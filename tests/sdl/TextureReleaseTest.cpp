@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "OffscreenFixture.h"
-#include "engine/backend/sdl/WindowHost.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DrawAhead.h"
 #include "engine/core/Log.h"
@@ -101,10 +100,7 @@ TEST_F(TextureReleaseTest, AMissingPictureIsToldOfOnceAndRemembered) {
 // The window frees a replaced scene's pictures before the new scene's first frame, so the two
 // screens' pictures are never held at once: even one both show is made afresh.
 TEST_F(TextureReleaseTest, TheWindowLetsAReplacedScenesPicturesGoBeforeTheNewSceneDraws) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    WindowConfig config;
-    config.title = "release test";
-    auto host = WindowHost::open(config);
+    auto host = openDummyWindow();
     ASSERT_TRUE(host);
     TextureCache& textures = host->painter().textures();
     const auto sceneOf = [](std::vector<const char*> images) {
@@ -125,10 +121,7 @@ TEST_F(TextureReleaseTest, TheWindowLetsAReplacedScenesPicturesGoBeforeTheNewSce
 // texts) is kept through the change to the scene that shows it, not made again; made ahead for
 // a scene that never comes, it goes like any undrawn picture.
 TEST_F(TextureReleaseTest, WhatTheWindowMakesAheadOutlivesTheSceneChangeItWasMadeFor) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    WindowConfig config;
-    config.title = "ahead test";
-    auto host = WindowHost::open(config);
+    auto host = openDummyWindow();
     ASSERT_TRUE(host);
     TextureCache& textures = host->painter().textures();
     TextCache& texts = host->painter().texts();

@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include "OffscreenFixture.h"
-#include "engine/backend/sdl/WindowHost.h"
 #include "engine/core/Letterbox.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
@@ -108,10 +107,7 @@ TEST_F(EnlargedOffscreenTest, EnlargedCopiesAreSmoothedInTheWindowAndExactHeadle
 
 // The window as the game opens it: its size picks the art, and its copies are smoothed.
 TEST_F(EnlargedOffscreenTest, TheWindowTakesTheArtOfItsScaleAndSmoothsWhatItResizes) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    WindowConfig config;
-    config.title = "art test";
-    auto host = WindowHost::open(config);
+    auto host = openDummyWindow();
     ASSERT_TRUE(host);
     Scene* scene = Scene::create();
     Sprite* halves = Sprite::create("res/halves.png");
