@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -317,6 +318,25 @@ void SdlRenderer::fillRect(Size size, Color4B color, const Transform& world) {
     submit(c, bounds);
 }
 
+int SdlRenderer::pointsShown(const TextDraw& text, int points, float lineWidth, float scale) {
+    // Letters and figures of every width: one font at one size is shown at one size whatever
+    // the text, so labels side by side match.
+    static constexpr std::string_view kSample = "Abcdefghijklmnopqrstuvwxyz 0123456789";
+    int shown = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    const auto wider = [&](std::string_view sample, float designWidth, float margin) {
+        return texts_.measure(sample, text.font, shown).width > designWidth * scale * margin;
+    };
+    // Small sizes set wider than their share: a point or two less keeps text to the room it
+    // takes at the design size, so lines break where they do there.
+    const float sampleWidth = texts_.measure(kSample, text.font, points).width;
+    for (int tries = 0; tries < 3 && shown > 1 && wider(kSample, sampleWidth, 1.02f); ++tries)
+        --shown;
+    // A text much wider than the sample at that size still keeps to about its room.
+    for (int tries = 0; tries < 3 && shown > 1 && wider(text.text, lineWidth, 1.06f); ++tries)
+        --shown;
+    return shown;
+}
+
 void SdlRenderer::drawText(const TextDraw& text, const Transform& world) {
     const int points = std::max(1, static_cast<int>(std::lround(text.fontSize)));
     // Wrap only text that would not fit its box on one line; a box sized by the measure fits.
@@ -325,14 +345,7 @@ void SdlRenderer::drawText(const TextDraw& text, const Transform& world) {
     // Rasterised at the size the output shows it, so a scaled window gets crisp glyphs rather
     // than design-sized ones stretched or squeezed; the texture then spans the design box.
     const float scale = std::fabs(toOutput_.d) > 0 ? std::fabs(toOutput_.d) : 1;
-    int shownPoints = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
-    // Small sizes set wider than their share: a point or two less keeps the text to the room it
-    // takes at the design size, so lines break where they do there.
-    for (int tries = 0;
-         tries < 3 && shownPoints > 1 &&
-         texts_.measure(text.text, text.font, shownPoints).width > line.width * scale * 1.02f;
-         ++tries)
-        --shownPoints;
+    const int shownPoints = pointsShown(text, points, line.width, scale);
     const int wrap = wraps ? static_cast<int>(std::ceil(text.area.width * scale)) : 0;
     const Texture* texture = texts_.get(text.text, text.font, shownPoints, wrap, text.hAlign);
     if (!texture) return;

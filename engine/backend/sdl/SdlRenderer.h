@@ -83,6 +83,9 @@ class SdlRenderer : public Renderer {
     void drawQuad(const Texture& texture, const SDL_Rect* src, const Rect& area,
                   const Transform& world, bool flipX, Color3B color, uint8_t opacity);
     void setMapping(Size outputPixels, const Transform& toOutput, SDL_Rect picture);
+    // The point size `text` (`lineWidth` wide at its design size of `points`) is rasterised at
+    // on an output `scale` times the design.
+    int pointsShown(const TextDraw& text, int points, float lineWidth, float scale);
     // The clip every draw keeps to: the innermost pushed clip, else the picture.
     const SDL_Rect& currentClip() const { return clips_.empty() ? picture_ : clips_.back(); }
     bool clippedAway(const SDL_FRect& bounds) const;
