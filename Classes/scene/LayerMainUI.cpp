@@ -11,6 +11,7 @@
 #include "scene/TableSolver.h"
 #include "shell/DialogParts.h"
 #include "table/TableRules.h"
+#include "tools/GameInProgressFile.h"
 #include "tools/uiData.h"
 #include "tools/uiTools.h"
 
@@ -83,6 +84,16 @@ engine::Node* LayerMainUI::layoutAhead() {
             child<engine::Button>(child<engine::Node>(layout, "Panel_down"), undo.c_str()))
         button->setBright(false);
     layout->addChild(engine::Sprite::create(ObjPoker::backImage(uiData::pokerMode)));
+    const std::optional<GameInProgress> kept = GameInProgressFile::peek();
+    if (!kept || kept->table.isGameOver) return layout;
+    for (const table::Pile& pile : kept->table.piles) {
+        for (const table::TableCard& c : pile) {
+            if (!c.isOpen) continue;
+            const std::string face =
+                ObjPoker::faceImage(uiData::pokerMode, c.card.suit, c.card.rank);
+            layout->addChild(engine::Sprite::create(face));
+        }
+    }
     return layout;
 }
 

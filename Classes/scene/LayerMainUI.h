@@ -41,8 +41,9 @@ class LayerMainUI : public LayerBase {
     static engine::Scene* createScene();
     // The pictures the table shows first, in the saved theme: for decoding them ahead.
     static std::vector<std::string> firstImages();
-    // The table's layout as a fresh deal first shows it, without the deal's cards but with a
-    // card's back: for making its pictures and texts ahead (engine::drawAhead).
+    // The table's layout as it first shows, without its cards but with a card's back and the
+    // faces the kept game that would resume has open: for making its pictures and texts ahead
+    // (engine::drawAhead).
     static engine::Node* layoutAhead();
 
     // Pile positions in use, and the two layouts they are filled from.

@@ -59,6 +59,13 @@ std::optional<GameInProgress> GameInProgressFile::load() {
     return game;
 }
 
+std::optional<GameInProgress> GameInProgressFile::peek() {
+    FileFault fault;
+    const std::optional<std::string> bytes = RecordStore::readFile(path(), fault);
+    std::string problem;
+    return bytes ? GameInProgress::fromBytes(*bytes, problem) : std::nullopt;
+}
+
 void GameInProgressFile::setAside(const std::string& problem) {
     RecordFileOps& ops = RecordFileOps::getInstance();
     const std::string from = path();

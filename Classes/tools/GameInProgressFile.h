@@ -18,6 +18,9 @@ class GameInProgressFile {
     // cannot be read or fails its checks, which is logged in one line and set aside under a
     // ".bad" suffix (".bad.2" and on when that is taken), never deleted.
     static std::optional<GameInProgress> load();
+    // The kept game as load() reads it, for a look ahead: a bad file is left where it is, for
+    // load() to tell of, and a write still waiting is not made first.
+    static std::optional<GameInProgress> peek();
 
     // Replaces the file through the save's crash-safe writer, unless it already holds these
     // bytes; in a window once the frame that asked is shown, with the latest game asked for. A

@@ -106,26 +106,30 @@ TEST_F(DealSceneTest, LeftHandedTableMirrorsThePiles) {
 }
 
 // Pressing Play has the window make the pictures of the table's layout ahead: they must be all
-// those a fresh deal's first frame draws in the saved theme, or that frame makes them itself.
-TEST_F(DealSceneTest, TheLayoutMadeAheadHoldsEveryPictureOfAFreshDealsFirstFrame) {
+// those the table's first frame draws in the saved theme, a fresh deal's or a kept game's, or
+// that frame makes them itself.
+TEST_F(DealSceneTest, TheLayoutMadeAheadHoldsEveryPictureOfTheTablesFirstFrame) {
     for (int theme : {0, 1, 2}) {
-        SCOPED_TRACE(theme);
-        uiData::pokerMode = theme;
-        // A deal, not the resume of the last case's table.
-        std::filesystem::remove(dir / GameInProgress::kFileName);
-        GameInProgressFile::resetForTests();
-        engine::PictureNames ahead;
-        const engine::RefPtr<engine::Node> layout(LayerMainUI::layoutAhead());
-        ASSERT_TRUE(layout);
-        layout->visit(ahead, engine::Transform::identity(), 255);
-        engine::PictureNames first;
-        makeTable()->visit(first, engine::Transform::identity(), 255);
-        ASSERT_FALSE(first.names.empty());
-        for (const std::string& name : first.names) {
-            EXPECT_NE(std::find(ahead.names.begin(), ahead.names.end(), name), ahead.names.end())
-                << name;
+        for (const bool resumed : {false, true}) {
+            SCOPED_TRACE(std::to_string(theme) + (resumed ? " resumed" : " dealt"));
+            uiData::pokerMode = theme;
+            // The last case's table kept its game.
+            if (!resumed) std::filesystem::remove(dir / GameInProgress::kFileName);
+            GameInProgressFile::resetForTests();
+            engine::PictureNames ahead;
+            const engine::RefPtr<engine::Node> layout(LayerMainUI::layoutAhead());
+            ASSERT_TRUE(layout);
+            layout->visit(ahead, engine::Transform::identity(), 255);
+            engine::PictureNames first;
+            makeTable()->visit(first, engine::Transform::identity(), 255);
+            ASSERT_FALSE(first.names.empty());
+            for (const std::string& name : first.names) {
+                EXPECT_NE(std::find(ahead.names.begin(), ahead.names.end(), name),
+                          ahead.names.end())
+                    << name;
+            }
+            table->removeFromParent();
         }
-        table->removeFromParent();
     }
 }
 
