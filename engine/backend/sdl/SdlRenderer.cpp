@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 
 namespace engine::sdl {
 namespace {

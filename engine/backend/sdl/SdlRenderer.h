@@ -13,8 +13,11 @@
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/core/Letterbox.h"
-#include "engine/core/Node.h"
 #include "engine/core/Renderer.h"
+
+namespace engine {
+class Node;
+}
 
 namespace engine::sdl {
 
