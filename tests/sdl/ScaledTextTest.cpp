@@ -68,5 +68,19 @@ TEST_F(ScaledTextTest, TextsOfOneFontAndSizeShowAtOneSizeWhateverTheirLetters) {
     }
 }
 
+// The size picked for a font at one scale is not kept for another (a resized window).
+TEST_F(ScaledTextTest, AnotherScalePicksTheSizeAnew) {
+    const FontCache::ScopedTextMeasure measure(target->fonts());
+    tree->addChild(Text::create("Menu", "fonts/DejaVuSans-Bold.ttf", 14));
+    draw();
+    EXPECT_LT(rasterisedAt("Menu", "fonts/DejaVuSans-Bold.ttf", 14), 14);
+    // The design's own size: shown at its own points. (draw() would set the surface's.)
+    target->painter().setOutput({720, 1280}, {720, 1280});
+    tree->removeAllChildren();
+    tree->addChild(Text::create("Hide", "fonts/DejaVuSans-Bold.ttf", 14));
+    target->painter().drawAhead(*tree);
+    EXPECT_EQ(rasterisedAt("Hide", "fonts/DejaVuSans-Bold.ttf", 14), 14);
+}
+
 }  // namespace
 }  // namespace engine::sdl::test

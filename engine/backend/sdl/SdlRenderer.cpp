@@ -77,6 +77,8 @@ void SdlRenderer::setMapping(Size outputPixels, const Transform& toOutput, SDL_R
     const bool samePicture = picture.x == picture_.x && picture.y == picture_.y &&
                              picture.w == picture_.w && picture.h == picture_.h;
     if (outputPixels != output_ || toOutput != toOutput_ || !samePicture) whole_ = true;
+    // Picked for the old scale.
+    if (toOutput != toOutput_) sampleSizes_.clear();
     output_ = outputPixels;
     toOutput_ = toOutput;
     picture_ = picture;
@@ -320,21 +322,35 @@ void SdlRenderer::fillRect(Size size, Color4B color, const Transform& world) {
 }
 
 int SdlRenderer::pointsShown(const TextDraw& text, int points, float lineWidth, float scale) {
+    int shown = samplePoints(text.font, text.fontSize, points, scale);
+    // A text much wider than the sample at that size still keeps to about its room.
+    for (int tries = 0;
+         tries < 3 && shown > 1 &&
+         texts_.measure(text.text, text.font, shown).width > lineWidth * scale * 1.06f;
+         ++tries)
+        --shown;
+    return shown;
+}
+
+int SdlRenderer::samplePoints(std::string_view font, float fontSize, int points, float scale) {
+    // One output scale at a time: setMapping forgets the sizes when it changes.
+    auto sizes = sampleSizes_.find(font);
+    if (sizes == sampleSizes_.end())
+        sizes = sampleSizes_.emplace(std::string(font), std::vector<SampleSize>{}).first;
+    for (const SampleSize& known : sizes->second) {
+        if (known.fontSize == fontSize) return known.points;
+    }
     // Letters and figures of every width: one font at one size is shown at one size whatever
     // the text, so labels side by side match.
     static constexpr std::string_view kSample = "Abcdefghijklmnopqrstuvwxyz 0123456789";
-    int shown = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
-    const auto wider = [&](std::string_view sample, float designWidth, float margin) {
-        return texts_.measure(sample, text.font, shown).width > designWidth * scale * margin;
-    };
     // Small sizes set wider than their share: a point or two less keeps text to the room it
     // takes at the design size, so lines break where they do there.
-    const float sampleWidth = texts_.measure(kSample, text.font, points).width;
-    for (int tries = 0; tries < 3 && shown > 1 && wider(kSample, sampleWidth, 1.02f); ++tries)
+    const float room = texts_.measure(kSample, font, points).width * scale * 1.02f;
+    int shown = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    for (int tries = 0; tries < 3 && shown > 1 && texts_.measure(kSample, font, shown).width > room;
+         ++tries)
         --shown;
-    // A text much wider than the sample at that size still keeps to about its room.
-    for (int tries = 0; tries < 3 && shown > 1 && wider(text.text, lineWidth, 1.06f); ++tries)
-        --shown;
+    sizes->second.push_back({fontSize, shown});
     return shown;
 }
 

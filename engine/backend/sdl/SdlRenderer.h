@@ -4,6 +4,10 @@
 // compared with the last frame's and only the rects that differ are repainted.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -89,6 +93,9 @@ class SdlRenderer : public Renderer {
     // The point size `text` (`lineWidth` wide at its design size of `points`) is rasterised at
     // on an output `scale` times the design.
     int pointsShown(const TextDraw& text, int points, float lineWidth, float scale);
+    // The size every text of `font` at `fontSize` (`points` rounded) starts from, picked on a
+    // sample of letters and figures once per size at the output's scale.
+    int samplePoints(std::string_view font, float fontSize, int points, float scale);
     // The clip every draw keeps to: the innermost pushed clip, else the picture.
     const SDL_Rect& currentClip() const { return clips_.empty() ? picture_ : clips_.back(); }
     bool clippedAway(const SDL_FRect& bounds) const;
@@ -115,6 +122,11 @@ class SdlRenderer : public Renderer {
     Color4B clear_{0, 0, 0, 255};
     bool whole_ = true;
     bool ahead_ = false;  // in drawAhead: caches filled, nothing drawn
+    struct SampleSize {
+        float fontSize;
+        int points;
+    };
+    std::map<std::string, std::vector<SampleSize>, std::less<>> sampleSizes_;
     std::vector<DrawCommand> shown_;
     std::vector<DrawCommand> frame_;
     std::vector<SDL_Rect> damage_;
