@@ -78,11 +78,10 @@ engine::Node* LayerMainUI::layoutAhead() {
     engine::Node* layout = engine::CSLoader::createNode("Scene8_Game.csb");
     if (!layout) return nullptr;
     if (auto* cloth = child<engine::Sprite>(layout, "Sprite_bg")) cloth->setTexture(clothImage());
-    // The bar's buttons are Button_1 on, in DownButton order; undo starts off.
-    const std::string undo = "Button_" + std::to_string(UNDO_BUTTON + 1);
-    if (auto* button =
-            child<engine::Button>(child<engine::Node>(layout, "Panel_down"), undo.c_str()))
-        button->setBright(false);
+    // Undo starts off.
+    engine::Node* bar = child<engine::Node>(layout, "Panel_down");
+    if (auto* undo = child<engine::Button>(bar, DOWN_BUTTON_NAMES[UNDO_BUTTON]))
+        undo->setBright(false);
     layout->addChild(engine::Sprite::create(ObjPoker::backImage(uiData::pokerMode)));
     const std::optional<GameInProgress> kept = GameInProgressFile::peek();
     if (!kept || kept->table.isGameOver) return layout;

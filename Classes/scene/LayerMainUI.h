@@ -71,6 +71,9 @@ class LayerMainUI : public LayerBase {
         SLIDE_BUTTON,
         DOWN_BUTTON_COUNT
     };
+    // Their names in the layout's bar, in that order.
+    static constexpr const char* DOWN_BUTTON_NAMES[DOWN_BUTTON_COUNT] = {
+        "Button_1", "Button_2", "Button_3", "Button_4", "Button_5", "Button_6"};
     // Every dialog lies this high on its opener, above the cards and the bar.
     static constexpr int DIALOG_Z = 999;
     // A touch has picked cards and has not yet ended.

@@ -28,12 +28,13 @@ constexpr float AD_DELAY = 1.5f;
 // In the order of DownButton.
 void LayerMainUI::bindDownButtons() {
     downButtons = DialogParts::bindButtons(
-        downPanel, {{"Button_1", [this] { openFromBar(&LayerMainUI::showLayerSet); }},
-                    {"Button_2", [this] { openFromBar(&LayerMainUI::showLayerDaily); }},
-                    {"Button_3", [this] { openFromBar(&LayerMainUI::ShowGamePause); }},
-                    {"Button_4", [this] { ShowHint(); }},
-                    {"Button_5", [this] { moveUndo(); }},
-                    {"Button_6", [this] { modifyDownUI(); }}});
+        downPanel,
+        {{DOWN_BUTTON_NAMES[SETTINGS_BUTTON], [this] { openFromBar(&LayerMainUI::showLayerSet); }},
+         {DOWN_BUTTON_NAMES[DAILY_BUTTON], [this] { openFromBar(&LayerMainUI::showLayerDaily); }},
+         {DOWN_BUTTON_NAMES[PAUSE_BUTTON], [this] { openFromBar(&LayerMainUI::ShowGamePause); }},
+         {DOWN_BUTTON_NAMES[HINT_BUTTON], [this] { ShowHint(); }},
+         {DOWN_BUTTON_NAMES[UNDO_BUTTON], [this] { moveUndo(); }},
+         {DOWN_BUTTON_NAMES[SLIDE_BUTTON], [this] { modifyDownUI(); }}});
 }
 
 // The bar's dialogs lie under a banner of their own.

@@ -80,8 +80,10 @@ void LayerLogo::menuPlayCallback(engine::Ref*, engine::Widget::TouchEventType ty
         // The table's layout is built and let go while the finger is down, once the pressed
         // button is shown: its fonts open, its labels measure and the window makes its
         // pictures and texts now, so the release shows the table sooner.
-        engine::Director::getInstance()->afterFrame(
-            [] { engine::drawAhead(&LayerMainUI::layoutAhead); });
+        engine::Director::getInstance()->afterFrame([] {
+            // A quick click's release may have opened the table in the same pass already.
+            if (!LayerMainUI::running()) engine::drawAhead(&LayerMainUI::layoutAhead);
+        });
     } else if (type == Type::ENDED) {
         uiData::getInstance();
         checkIsFirtLogin();

@@ -67,7 +67,7 @@ class Director {
     // Draws the running scene in drawing order.
     void render(Renderer& renderer);
 
-    // Work that must be done but need not hold the picture back (a durable write). While a
+    // Work that need not hold the picture back (a durable write, pictures made ahead). While a
     // host that presents frames has said it runs such work, it waits for the host's
     // runWorkAfterFrame() once the pass's frame is handed over; otherwise it runs at once.
     void afterFrame(std::function<void()> work);
