@@ -7,15 +7,23 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/event/EventDispatcher.h"
+#include "host/LineReader.h"
 #include "host/WidgetFinder.h"
 
 HeadlessRunner::HeadlessRunner(Hooks hooks, std::ostream& out, std::ostream& err)
     : hooks_(std::move(hooks)), out_(out), err_(err) {}
 
 int HeadlessRunner::run(std::istream& script) {
+    host::LineReader lines(script, host::LineReader::kScriptLimits);
     std::string line;
-    for (int number = 1; !quit_ && std::getline(script, line); ++number) {
-        const ScriptParse parsed = parseScriptLine(line, number);
+    while (!quit_) {
+        const host::LineReader::Result read = lines.next(line);
+        if (read == host::LineReader::Result::End) break;
+        if (read != host::LineReader::Result::Line) {
+            err_ << "klondike: " << lines.problem(read, line) << '\n';
+            return 2;
+        }
+        const ScriptParse parsed = parseScriptLine(line, lines.lineNumber());
         if (!parsed.error.empty()) {
             err_ << "klondike: " << parsed.error << '\n';
             return 2;
@@ -117,7 +125,7 @@ bool HeadlessRunner::press(const std::string& name, std::string& error) {
     }
     const std::optional<engine::Vec2> centre = widgetCentre(*scene, name);
     if (!centre) {
-        error = "no visible widget named '" + name + "'";
+        error = "no visible widget named " + host::quoteStart(name);
         return false;
     }
     tap(centre->x, centre->y);

@@ -21,7 +21,8 @@ class HeadlessRunner {
 
     HeadlessRunner(Hooks hooks, std::ostream& out, std::ostream& err);
 
-    // Runs every line as it arrives; returns the exit code: 0, or 2 on the first bad line.
+    // Runs every line as it arrives; returns the exit code: 0, or 2 on the first bad line, a
+    // line or a script beyond LineReader::kScriptLimits.
     int run(std::istream& script);
 
     static constexpr double kFrameSeconds = 1.0 / 60;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "host/LineReader.h"
+
 namespace {
 
 struct Grammar {
@@ -86,7 +88,7 @@ ScriptParse parseScriptLine(const std::string& rawLine, int lineNumber) {
     for (const Grammar& g : kGrammar) {
         if (name == g.name) grammar = &g;
     }
-    if (!grammar) return fail("unknown command '" + name + "'");
+    if (!grammar) return fail("unknown command " + host::quoteStart(name));
 
     ScriptCommand command;
     command.kind = grammar->kind;
@@ -114,7 +116,7 @@ ScriptParse parseScriptLine(const std::string& rawLine, int lineNumber) {
         }
         for (const std::string& word : args) {
             double value = 0;
-            if (!parseNumber(word, value)) return fail("'" + word + "' is not a number");
+            if (!parseNumber(word, value)) return fail(host::quoteStart(word) + " is not a number");
             command.numbers.push_back(value);
         }
     }

@@ -273,6 +273,38 @@ class Errors(unittest.TestCase):
                     self.assertEqual(proc.returncode, 2, proc.stderr)
                     self.assertTrue(proc.stderr.splitlines()[0].startswith(message), proc.stderr)
 
+    def test_a_script_beyond_its_limits_stops_with_one_short_line_and_exit_2(self):
+        """A line over 64 KB or a whole script over 256 MB: nothing is kept of it but its
+        start, and the message quotes no more than that."""
+        long_line = "x" * (1 << 20) + "\n"
+        cases = [
+            ("/dev/zero", None, "klondike: line 1: longer than 65536 bytes: '\\x00\\x00"),
+            ("-", "frames 1\n" + long_line, "klondike: line 2: longer than 65536 bytes: 'xxx"),
+            ("-", "y" * 60000 + "\n", "klondike: line 1: unknown command 'yyy"),
+            ("-", "frames " + "1" * 60000 + "x\n", "klondike: line 1: '111"),
+            ("-", "press " + "B" * 60000 + "\n", "klondike: line 1: no visible widget named 'BBB"),
+        ]
+        with tempfile.TemporaryDirectory() as data:
+            for script, text, message in cases:
+                with self.subTest(script=script, start=(text or "")[:20]):
+                    proc = subprocess.run(
+                        [KLONDIKE, "--headless", "--script", script, "--data-dir", data],
+                        input=text, capture_output=True, text=True, timeout=60)
+                    self.assertEqual(proc.returncode, 2, proc.stderr[:200])
+                    self.assertTrue(proc.stderr.startswith(message), proc.stderr[:200])
+                    self.assertLess(len(proc.stderr), 300)
+            # Comment lines that never end: the whole input has a limit too.
+            comments = subprocess.Popen(["yes", "#" * 1000], stdout=subprocess.PIPE)
+            proc = subprocess.run([KLONDIKE, "--headless", "--script", "-", "--data-dir", data],
+                                  stdin=comments.stdout, capture_output=True, text=True,
+                                  timeout=120)
+            comments.stdout.close()
+            comments.kill()
+            comments.wait()
+        self.assertEqual(proc.returncode, 2)
+        self.assertEqual(proc.stderr,
+                         "klondike: the input goes on beyond 268435456 bytes (line 268168)\n")
+
     def test_the_last_second_of_1969_is_a_launch_time_like_any_other(self):
         with tempfile.TemporaryDirectory() as data:
             proc = subprocess.run([KLONDIKE, "--headless", "--script", "-", "--data-dir", data,
