@@ -5,7 +5,7 @@
 #include "records/RecordsText.h"
 #include "records/TopTen.h"
 #include "shell/DialogParts.h"
-#include "shell/Tools.h"
+#include "table/Tools.h"
 #include "tools/uiData.h"
 #include "tools/uiRms.h"
 

@@ -7,7 +7,7 @@
 #include "engine/layout/CSLoader.h"
 #include "scene/LayerMainUI.h"
 #include "shell/MusicHelper.h"
-#include "shell/Tools.h"
+#include "table/Tools.h"
 #include "tools/uiTools.h"
 
 namespace {

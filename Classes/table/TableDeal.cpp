@@ -6,9 +6,9 @@
 #include <iterator>
 #include <utility>
 
-#include "shell/Tools.h"
 #include "table/StepParts.h"
 #include "table/TableLayout.h"
+#include "table/Tools.h"
 
 namespace table {
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "shell/Tools.h"
 #include "solver/Solver.h"
 #include "table/TableDeal.h"
+#include "table/Tools.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "RulesFixture.h"
-#include "shell/Tools.h"
+#include "table/Tools.h"
 
 namespace rulestest {
 namespace {

@@ -12,7 +12,7 @@
 #include "TableFixture.h"
 #include "daily/LayerDaily.h"
 #include "dialogs/LayerWinEngine.h"
-#include "shell/Tools.h"
+#include "table/Tools.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The random helpers: their edge values and the seeded sequence they draw.
-#include "shell/Tools.h"
+#include "table/Tools.h"
 
 #include <gtest/gtest.h>
 

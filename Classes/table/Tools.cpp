@@ -1,5 +1,5 @@
 // Random whole numbers and chances over the process-wide 48-bit generator.
-#include "shell/Tools.h"
+#include "table/Tools.h"
 
 #include <cstdint>
 #include <cstdlib>
