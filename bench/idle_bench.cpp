@@ -12,7 +12,7 @@
 
 #include "BenchTable.h"
 #include "engine/backend/sdl/WindowHost.h"
-#include "shell/LayerLogo.h"
+#include "scene/LayerLogo.h"
 
 namespace {
 

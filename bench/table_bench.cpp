@@ -10,7 +10,7 @@
 #include "BenchTable.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/event/EventDispatcher.h"
-#include "shell/LayerLogo.h"
+#include "scene/LayerLogo.h"
 #include "table/TableText.h"
 #include "tools/GameInProgressFile.h"
 #include "tools/RecordFileOps.h"

@@ -11,9 +11,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
+#include "scene/LayerLogo.h"
 #include "scene/LayerMainUI.h"
 #include "shell/LanguageChoice.h"
-#include "shell/LayerLogo.h"
 #include "shell/MusicHelper.h"
 #include "tools/uiData.h"
 

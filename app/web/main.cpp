@@ -25,8 +25,8 @@
 #include "host/HostSetup.h"
 #include "host/StateDump.h"
 #include "host/WidgetFinder.h"
+#include "scene/LayerLogo.h"
 #include "shell/GameApplication.h"
-#include "shell/LayerLogo.h"
 
 namespace {
 

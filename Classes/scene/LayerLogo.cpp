@@ -1,5 +1,5 @@
 // The title scene: its animations, the first frame's save read and music, and Play.
-#include "shell/LayerLogo.h"
+#include "scene/LayerLogo.h"
 
 #include "VandorSDK/VandorSDK.h"
 #include "daily/LayerDailyTop.h"

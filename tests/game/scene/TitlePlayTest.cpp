@@ -1,10 +1,10 @@
 // Pressing Play on the title hands the table's layout to the backend to make ahead, once the
 // pressed button is shown; not when the release has already opened the table.
-#include "shell/LayerLogo.h"
+#include "scene/LayerLogo.h"
 
 #include <gtest/gtest.h>
 
-#include "../scene/SceneFixture.h"
+#include "SceneFixture.h"
 #include "engine/core/DrawAhead.h"
 #include "engine/ui/Widget.h"
 #include "scene/LayerMainUI.h"
