@@ -23,8 +23,8 @@
 #include "host/SolveCommand.h"
 #include "host/StateDump.h"
 #include "host/WindowPlacementFile.h"
+#include "scene/GameApplication.h"
 #include "scene/LayerLogo.h"
-#include "shell/GameApplication.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/backend/headless/NullAudio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
-#include "shell/GameApplication.h"
+#include "scene/GameApplication.h"
 
 extern "C" {
 

@@ -25,8 +25,8 @@
 #include "host/HostSetup.h"
 #include "host/StateDump.h"
 #include "host/WidgetFinder.h"
+#include "scene/GameApplication.h"
 #include "scene/LayerLogo.h"
-#include "shell/GameApplication.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The clock thread beside the main thread: both touch the two counters, nothing else is shared.
-#include "shell/GameApplication.h"
+#include "scene/GameApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Launch settings, the detached one-second clock thread and the app's trips to the background.
-#include "shell/GameApplication.h"
+#include "scene/GameApplication.h"
 
 #include <chrono>
 #include <condition_variable>
