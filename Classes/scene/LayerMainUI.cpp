@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/layout/CSLoader.h"
-#include "scene/TableSolver.h"
+#include "play/TableSolver.h"
 #include "shell/DialogParts.h"
 #include "table/TableRules.h"
 #include "tools/GameInProgressFile.h"

@@ -2,8 +2,8 @@
 // same deal again, and clearing the table between.
 #include <cassert>
 
+#include "play/TableSolver.h"
 #include "scene/LayerMainUI.h"
-#include "scene/TableSolver.h"
 #include "shell/MusicHelper.h"
 #include "table/TableDeal.h"
 #include "tools/WinnableDeals.h"

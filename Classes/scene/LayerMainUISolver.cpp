@@ -3,9 +3,9 @@
 // notice that the game cannot be won (gone when the table changes), the switch turned in the
 // settings.
 #include "engine/core/Clock.h"
+#include "play/TableSolver.h"
 #include "scene/CantWinNotice.h"
 #include "scene/LayerMainUI.h"
-#include "scene/TableSolver.h"
 #include "table/TableDeal.h"
 #include "tools/WinnableDeals.h"
 #include "tools/uiData.h"

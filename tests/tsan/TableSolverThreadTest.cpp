@@ -1,7 +1,7 @@
 // The table's uses of the solver as the desktop game runs them, with the searches on the
 // worker's thread: a winnable deal got ready, a lost table's word, and the end while a search
 // is under way.
-#include "scene/TableSolver.h"
+#include "play/TableSolver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The deals the switch lets through, the verdicts the statistics count, and the questions about
 // the table, each waiting for its answer from the worker.
-#include "scene/TableSolver.h"
+#include "play/TableSolver.h"
 
 #include "table/TableDeal.h"
 #include "table/TableStep.h"
