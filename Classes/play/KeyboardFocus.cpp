@@ -1,6 +1,6 @@
 // Focus moves over the piles: Tab through every pile row by row, arrows within a row and between
 // the rows, Up and Down also along the face-up cards of a tableau pile.
-#include "table/KeyboardFocus.h"
+#include "play/KeyboardFocus.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Where Tab and the arrows take the focus: rows and columns as laid out (the left-handed table
 // steers as it looks), Up and Down along a column's face-up cards.
-#include "table/KeyboardFocus.h"
+#include "play/KeyboardFocus.h"
 
-#include "RulesFixture.h"
+#include "../rules/RulesFixture.h"
 
 namespace rulestest {
 namespace {
