@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "table/JsonFields.h"
-#include "table/TableJson.h"
+#include "tools/JsonFields.h"
+#include "tools/TableJson.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "table/JsonFields.h"
 #include "table/TableCheck.h"
-#include "table/TableJson.h"
 #include "table/TableStep.h"
 #include "tools/GameInProgress.h"
+#include "tools/JsonFields.h"
+#include "tools/TableJson.h"
 
 namespace {
 

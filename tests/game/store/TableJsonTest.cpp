@@ -5,9 +5,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "RandomPlay.h"
+#include "../rules/RandomPlay.h"
 #include "table/TableCheck.h"
-#include "table/TableJson.h"
+#include "tools/TableJson.h"
 
 namespace rulestest {
 namespace {

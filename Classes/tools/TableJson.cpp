@@ -1,13 +1,13 @@
 // Writing the table value as JSON, and reading it back field by field, every type checked
 // before use, then through the rules' checks.
-#include "table/TableJson.h"
+#include "tools/TableJson.h"
 
 #include <climits>
 #include <nlohmann/json.hpp>
 
-#include "table/JsonFields.h"
 #include "table/TableCheck.h"
 #include "table/TableText.h"
+#include "tools/JsonFields.h"
 
 namespace table {
 
