@@ -2,7 +2,7 @@
 // steers as it looks), Up and Down along a column's face-up cards.
 #include "play/KeyboardFocus.h"
 
-#include "../rules/RulesFixture.h"
+#include "../table/RulesFixture.h"
 
 namespace rulestest {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <fstream>
 
-#include "../rules/RandomPlay.h"
 #include "../store/FaultyFileOps.h"
+#include "../table/RandomPlay.h"
 #include "TableFixture.h"
 #include "daily/LayerDaily.h"
 #include "records/RecordsText.h"

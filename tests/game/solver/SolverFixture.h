@@ -2,7 +2,7 @@
 // small enough for a test yet ample for the positions used.
 #pragma once
 
-#include "../rules/RulesFixture.h"
+#include "../table/RulesFixture.h"
 #include "solver/Solver.h"
 
 namespace solvertest {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "../rules/RandomPlay.h"
+#include "../table/RandomPlay.h"
 #include "FaultyFileOps.h"
 #include "StoreFixture.h"
 #include "tools/GameInProgress.h"

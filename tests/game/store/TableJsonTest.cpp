@@ -5,7 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "../rules/RandomPlay.h"
+#include "../table/RandomPlay.h"
 #include "table/TableCheck.h"
 #include "tools/TableJson.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "../rules/RandomPlay.h"
+#include "../table/RandomPlay.h"
 #include "FaultyFileOps.h"
 #include "StoreFixture.h"
 #include "engine/core/Director.h"
