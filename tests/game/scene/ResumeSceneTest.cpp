@@ -8,8 +8,8 @@
 
 #include <fstream>
 
-#include "../store/FaultyFileOps.h"
 #include "../table/RandomPlay.h"
+#include "../tools/FaultyFileOps.h"
 #include "TableFixture.h"
 #include "daily/LayerDaily.h"
 #include "records/RecordsText.h"

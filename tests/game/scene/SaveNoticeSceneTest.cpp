@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "../store/OpenRefusingOps.h"
+#include "../tools/OpenRefusingOps.h"
 #include "TableFixture.h"
 #include "engine/ui/Text.h"
 #include "scene/SaveNotice.h"
