@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "StoreFixture.h"
+#include "../tools/StoreFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/headless/NullAudio.h"
 #include "shell/MusicHelper.h"

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "StoreFixture.h"
+#include "../tools/StoreFixture.h"
 #include "engine/i18n/Translate.h"
 #include "shell/LanguageChoice.h"
 
