@@ -26,6 +26,7 @@
 #include "host/StateDump.h"
 #include "host/WidgetFinder.h"
 #include "scene/GameApplication.h"
+#include "scene/KeyBindings.h"
 #include "scene/LayerLogo.h"
 
 namespace {
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
     files.setWritablePath(engine::web::kSaveDir);
     chooseLanguage();
     RecordFileOps::install(std::make_unique<SyncedRecordFileOps>());
-    // The back key on the title asks to quit: a page can only leave by its history.
+    // The back key on the title and the table asks to quit: the page asks the player, then
+    // leaves by its history.
     auto sdk = std::make_unique<RecordingSdk>();
     sdk->quitHook = [] {
         if (engine::web::WebHost* host = engine::web::WebHost::get()) host->quitRequested();
@@ -86,6 +88,9 @@ int main(int argc, char** argv) {
     config.leave = [&app] { app.applicationWillTerminate(); };
     config.prefetch = LayerLogo::firstImages();
     config.fontDir = "/res/fonts";
+    config.quitQuestion = engine::tr("Quit Klondike?");
+    config.quitHint = engine::tr("Tap here: quit    Back or beside: stay");
+    config.takesKey = [](int code) { return keyActionFor(code).has_value(); };
     engine::web::WebHost::open(std::move(config));
     return 0;
 }

@@ -153,6 +153,19 @@ class Phone:
         actions.pointer_action.click()
         actions.perform()
 
+    def key(self, key, code, virtual_key, modifiers=0):
+        """A key pressed and let go, as a laptop's keyboard sends it (modifiers: CDP's bits,
+        2 Ctrl, 8 Shift)."""
+        event = {"key": key, "code": code, "windowsVirtualKeyCode": virtual_key,
+                 "modifiers": modifiers}
+        if len(key) == 1:
+            event["text"] = key
+        for kind in ["keyDown", "keyUp"]:
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(event, type=kind))
+
+    def asking_to_quit(self):
+        return bool(self.js("return Module._klondikeAskingToQuit();"))
+
     def widget_centre(self, name):
         return self.js("return window.klondikeWidgetCentre(arguments[0]);", name)
 

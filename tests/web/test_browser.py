@@ -2,7 +2,8 @@
 """The browser build played in a headless Chromium through WebDriver, as a phone of 390 x 844
 CSS pixels at 3x with touch: the title's pixels, Play by touch, a drag, the still table, a
 reload that keeps the save and the game in progress, the page with the network cut, the
-browser's language, and a seeded deal won by touch to the win dialog.
+browser's language, the keys, the back gesture, and a seeded deal won by touch to the win
+dialog.
 
 Usage: test_browser.py SITE_DIR SCREENSHOT_DIR"""
 import os
@@ -20,7 +21,8 @@ from phone import Phone, Site, pixel, wait_until  # noqa: E402
 SITE_DIR = None
 SHOTS = None
 TABLEAU = range(0, 7)
-STOCK = 12
+WASTE, STOCK = 11, 12
+CTRL = 2  # the DevTools protocol's bit for a held Ctrl
 
 
 def gold(rgb):
@@ -31,6 +33,10 @@ def gold(rgb):
 def green(rgb):
     r, g, b = rgb
     return g > r and g > b
+
+
+def esc(phone):
+    phone.key("Escape", "Escape", 27)
 
 
 def open_table(phone):
@@ -72,13 +78,13 @@ class APhoneSession(unittest.TestCase):
         self.assertEqual(dump["buttons"], ["Button_play"])
 
     def test_2_back_key_on_the_title_asks_to_quit_and_the_title_stays(self):
-        self.phone.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-            "type": "keyDown", "key": "Escape", "code": "Escape", "windowsVirtualKeyCode": 27})
-        self.phone.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-            "type": "keyUp", "key": "Escape", "code": "Escape", "windowsVirtualKeyCode": 27})
+        esc(self.phone)
         dump = wait_until(lambda: (lambda d: "onQuit" in d["sdk"] and d)(self.phone.dump()), 5,
                           "the quit request")
-        self.assertEqual(dump["scene"], "LayerLogo")
+        self.assertTrue(self.phone.asking_to_quit(), "the quit box asks first")
+        esc(self.phone)
+        self.assertFalse(self.phone.asking_to_quit(), "Esc on the box stays")
+        self.assertEqual(self.phone.dump()["scene"], "LayerLogo")
 
     def test_2b_every_sound_the_title_asked_for_decodes(self):
         # The title's first frame preloads the effects and starts the music: each is decoded
@@ -203,6 +209,123 @@ class BDesktopBrowser(unittest.TestCase):
         finally:
             phone.quit()
             site.stop()
+
+
+class BLaptopKeys(unittest.TestCase):
+    """A keyboard's keys (a laptop's, or one on a tablet) reach the table as the desktop's
+    shortcuts, and the browser keeps its own keys."""
+
+    def test_shortcuts_play_and_the_browsers_own_keys_stay_the_browsers(self):
+        site = Site(SITE_DIR)
+        phone = Phone()
+        try:
+            phone.open(site.url)
+            dealt = open_table(phone)["table"]
+            waste = lambda: len(phone.dump()["table"]["piles"][WASTE])  # noqa: E731
+            phone.key("d", "KeyD", 68)
+            wait_until(lambda: waste() > 0, 5, "D to draw")
+            drawn = phone.settled_dump()["table"]
+            phone.key("z", "KeyZ", 90, CTRL)
+            wait_until(lambda: phone.settled_dump()["table"]["piles"] == dealt["piles"], 5,
+                       "Ctrl+Z to take the draw back")
+            phone.key("y", "KeyY", 89, CTRL)
+            wait_until(lambda: phone.settled_dump()["table"]["piles"] == drawn["piles"], 5,
+                       "Ctrl+Y to draw again")
+            # Whether the page kept each key from the browser (its default action prevented).
+            kept = phone.js("""
+                return arguments[0].map(function(k) {
+                  var down = new KeyboardEvent('keydown', {key: k[0], ctrlKey: k[1],
+                                                           cancelable: true});
+                  window.dispatchEvent(down);
+                  window.dispatchEvent(new KeyboardEvent('keyup', {key: k[0], ctrlKey: k[1]}));
+                  return [k[0] + (k[1] ? ' with Ctrl' : ''), down.defaultPrevented];
+                });""", [["F5", False], ["r", True], ["F11", False], ["h", False],
+                         [" ", False], ["Escape", False]])
+            self.assertEqual(dict(kept), {"F5": False, "r with Ctrl": False, "F11": False,
+                                          "h": True, " ": True, "Escape": True})
+        finally:
+            phone.quit()
+            site.stop()
+
+
+class DBackGesture(unittest.TestCase):
+    """The page's history going back (a phone's back gesture, the browser's Back button) is the
+    game's back key on the title, the table and a dialog; the page is left only on the quit
+    box's yes, and then for the page before it."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(SITE_DIR)
+        cls.phone = Phone()
+        cls.page_before = cls.phone.driver.current_url
+        cls.phone.open(cls.site.url)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.phone.quit()
+        cls.site.stop()
+
+    def back(self):
+        self.phone.js("history.back();")
+
+    def state(self):
+        return self.phone.dump()["layers"], self.phone.asking_to_quit()
+
+    def assert_still_here(self):
+        self.assertTrue(self.phone.driver.current_url.startswith(self.site.url))
+        self.assertTrue(self.phone.js("return !!(history.state && history.state.klondike);"),
+                        "the game's own history entry is back for the next gesture")
+
+    def test_1_on_the_title_it_asks_to_quit_and_a_second_back_stays(self):
+        self.back()
+        wait_until(self.phone.asking_to_quit, 5, "the quit box")
+        self.assert_still_here()
+        self.assertEqual(self.phone.dump()["scene"], "LayerLogo")
+        self.back()
+        wait_until(lambda: not self.phone.asking_to_quit(), 5, "the box gone")
+        self.assert_still_here()
+        self.assertEqual(self.phone.dump()["scene"], "LayerLogo")
+
+    def test_2_on_the_table_it_asks_and_a_tap_beside_the_box_plays_on(self):
+        before = open_table(self.phone)
+        self.back()
+        wait_until(self.phone.asking_to_quit, 5, "the quit box")
+        self.assert_still_here()
+        self.phone.tap(360, 1000)  # on the tableau, above the box
+        wait_until(lambda: not self.phone.asking_to_quit(), 5, "the box gone")
+        after = self.phone.settled_dump()
+        self.assertEqual(after["table"]["piles"], before["table"]["piles"],
+                         "the tap answered the box and did not reach the cards")
+
+    def test_3_on_a_dialog_it_does_what_the_back_key_does_there(self):
+        self.phone.press("Button_3")
+        wait_until(lambda: "LayerPauseGame" in self.phone.dump()["layers"], 5, "the menu")
+        opened = self.state()
+        esc(self.phone)
+        by_key = wait_until(lambda: (lambda s: s != opened and s)(self.state()), 5,
+                            "the back key's answer")
+        # Back to the open menu, then the gesture.
+        if by_key[1]:
+            esc(self.phone)
+        if "LayerPauseGame" not in self.phone.dump()["layers"]:
+            self.phone.press("Button_3")
+        wait_until(lambda: self.state() == opened, 5, "the menu open again")
+        self.back()
+        by_gesture = wait_until(lambda: (lambda s: s != opened and s)(self.state()), 5,
+                                "the gesture's answer")
+        self.assertEqual(by_gesture, by_key)
+        self.assert_still_here()
+
+    def test_4_yes_on_the_quit_box_leaves_for_the_page_before(self):
+        for _ in range(3):
+            if self.phone.asking_to_quit():
+                break
+            self.back()
+            time.sleep(0.5)
+        self.assertTrue(self.phone.asking_to_quit())
+        self.phone.tap(360, 640)  # the box
+        wait_until(lambda: self.phone.driver.current_url == self.page_before, 10,
+                   "the page before the game")
 
 
 class CWonDeal(unittest.TestCase):

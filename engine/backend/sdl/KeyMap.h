@@ -6,10 +6,9 @@
 
 #include <SDL.h>
 
-namespace engine::sdl {
+#include "engine/event/KeyChord.h"
 
-// While a text field takes typing, letters, Space and Tab are text, not keys.
-enum class Typing { No, Yes };
+namespace engine::sdl {
 
 std::optional<int> engineKeyCode(const SDL_Keysym& key, Typing typing);
 

@@ -13,11 +13,11 @@
 
 #include "engine/backend/sdl/FontCache.h"
 #include "engine/backend/sdl/FramePacer.h"
-#include "engine/backend/sdl/QuitPrompt.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/TextureCache.h"
 #include "engine/backend/sdl/WindowPlacement.h"
 #include "engine/core/Letterbox.h"
+#include "engine/ui/QuitPrompt.h"
 
 namespace engine {
 class Scene;

@@ -9,11 +9,13 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/backend/web/WebImages.h"
+#include "engine/backend/web/WebKeys.h"
 #include "engine/core/Director.h"
 #include "engine/core/ImagePrefetch.h"
 #include "engine/core/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
+#include "engine/event/KeyCodes.h"
 
 namespace engine::web {
 namespace {
@@ -26,7 +28,7 @@ EM_JS(void, kl_load_fonts, (const char* dir), {
 EM_JS(void, kl_request_frame, (), { KlHost.requestFrame(); });
 EM_JS(void, kl_wake_after, (double ms), { KlHost.wakeAfter(ms); });
 EM_JS(void, kl_first_frame, (), { if (Module['onFirstFrame']) Module['onFirstFrame'](); });
-EM_JS(void, kl_quit_asked, (), { KlHost.quitAsked = true; });
+EM_JS(void, kl_leave_page, (), { KlHost.leave(); });
 // clang-format on
 
 // The longest a still table sleeps before a frame looks whether time shows on it.
@@ -72,7 +74,20 @@ void WebHost::fontsLoaded() {
 }
 
 void WebHost::quitRequested() {
-    kl_quit_asked();
+    if (prompt_.isOpen()) return;
+    // A drag under way ends here: the box takes the finger's release.
+    if (std::exchange(touching_, false)) director().getEventDispatcher().dispatchTouchCancelled({});
+    prompt_.open();
+    Director::setNeedsRedraw();
+    wake();
+}
+
+void WebHost::answerPrompt(QuitPrompt::Answer answer) {
+    if (answer == QuitPrompt::Answer::Undecided) return;
+    prompt_.close();
+    Director::setNeedsRedraw();
+    wake();
+    if (answer == QuitPrompt::Answer::Quit) kl_leave_page();
 }
 
 void WebHost::wake() {
@@ -93,6 +108,7 @@ void WebHost::frame(double milliseconds) {
     if (drew) {
         canvas_.beginFrame({0, 0, 0, 255});
         director().render(canvas_);
+        prompt_.draw(canvas_, director().getWinSize());
         canvas_.endFrame();
         Director::clearRedraw();
         if (!std::exchange(firstShown_, true)) kl_first_frame();
@@ -118,6 +134,11 @@ void WebHost::scheduleAfter(bool drew) {
 void WebHost::pointer(int phase, Vec2 canvasPoint) {
     EventDispatcher& events = director().getEventDispatcher();
     const Letterbox& box = canvas_.letterbox();
+    if (prompt_.isOpen()) {
+        // A tap answers it as it lifts, as a click does on the desktop.
+        if (phase == 2) answerPrompt(prompt_.onClick(box.toDesign(canvasPoint)));
+        return;
+    }
     if (phase == 0) {
         // A touch in the margin touches nothing.
         if (const auto design = box.toDesign(canvasPoint); design && !touching_) {
@@ -138,13 +159,34 @@ void WebHost::pointer(int phase, Vec2 canvasPoint) {
     wake();
 }
 
-void WebHost::backKey(bool down) {
+bool WebHost::key(std::string_view name, bool down, HeldModifiers held, bool repeat) {
     EventDispatcher& events = director().getEventDispatcher();
-    if (down) {
-        events.dispatchKeyPressed(kKeyCodeBack);
-    } else {
-        events.dispatchKeyReleased(kKeyCodeBack);
+    const Typing typing = events.hasTextInputReceiver() ? Typing::Yes : Typing::No;
+    const std::optional<int> code = keyChord(keyCodeOfPageKey(name), held, typing);
+    if (!code || !launched_) return false;
+    if (prompt_.isOpen()) {
+        if (!down) answerPrompt(prompt_.onKey(*code));
+        return *code == kKeyCodeBack || *code == key::Enter;
     }
+    // A key held down repeats its presses; the game hears the first only.
+    if (!down) {
+        events.dispatchKeyReleased(*code);
+    } else if (!repeat) {
+        events.dispatchKeyPressed(*code);
+    }
+    wake();
+    return *code == kKeyCodeBack || (config_.takesKey && config_.takesKey(*code));
+}
+
+void WebHost::backGesture() {
+    if (!launched_) return;
+    if (prompt_.isOpen()) {
+        answerPrompt(prompt_.onKey(kKeyCodeBack));
+        return;
+    }
+    EventDispatcher& events = director().getEventDispatcher();
+    events.dispatchKeyPressed(kKeyCodeBack);
+    events.dispatchKeyReleased(kKeyCodeBack);
     wake();
 }
 
@@ -203,8 +245,18 @@ EMSCRIPTEN_KEEPALIVE void klondikePointer(int phase, float x, float y) {
     if (WebHost* host = WebHost::get()) host->pointer(phase, {x, y});
 }
 
-EMSCRIPTEN_KEEPALIVE void klondikeBackKey(int down) {
-    if (WebHost* host = WebHost::get()) host->backKey(down != 0);
+EMSCRIPTEN_KEEPALIVE int klondikeKey(const char* key, int down, int ctrl, int shift, int repeat) {
+    WebHost* host = WebHost::get();
+    return host && host->key(key, down != 0, {ctrl != 0, shift != 0}, repeat != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void klondikeBackGesture() {
+    if (WebHost* host = WebHost::get()) host->backGesture();
+}
+
+EMSCRIPTEN_KEEPALIVE int klondikeAskingToQuit() {
+    WebHost* host = WebHost::get();
+    return host && host->isAskingToQuit() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void klondikeText(const char* typed) {

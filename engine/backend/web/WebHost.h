@@ -1,6 +1,7 @@
-// The browser page as the game's host: pointer, back key, text and visibility from the page,
-// the canvas letterboxed to its size, and frames on the page's animation frames only while
-// something moves, else at the next timer (no frame at all on a still table).
+// The browser page as the game's host: pointer, keys, the back gesture, text and visibility
+// from the page, the quit box before the page is left, the canvas letterboxed to its size, and
+// frames on the page's animation frames only while something moves, else at the next timer
+// (no frame at all on a still table).
 #pragma once
 
 #include <functional>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "engine/backend/web/WebCanvas.h"
+#include "engine/event/KeyChord.h"
+#include "engine/ui/QuitPrompt.h"
 
 namespace engine::web {
 
@@ -22,6 +25,12 @@ struct WebConfig {
     std::vector<std::string> prefetch;
     // The folder of the virtual file system whose fonts the canvas draws with.
     std::string fontDir;
+    // What the quit box asks, and how a phone answers it.
+    std::string quitQuestion;
+    std::string quitHint;
+    // Keys (engine codes) the game answers, kept from the browser; the others (F5, Ctrl+R,
+    // F11) do what the browser does with them.
+    std::function<bool(int code)> takesKey;
 };
 
 class WebHost {
@@ -30,14 +39,18 @@ class WebHost {
     static WebHost& open(WebConfig config);
     static WebHost* get();
 
-    // The game asked to quit: a back gesture that asked for it leaves the page.
+    // The game asked to quit: the quit box asks the player; a yes leaves the page.
     void quitRequested();
+    bool isAskingToQuit() const { return prompt_.isOpen(); }
 
     // Entry points of the page.
     void fontsLoaded();
     void frame(double milliseconds);
     void pointer(int phase, Vec2 canvasPoint);
-    void backKey(bool down);
+    // A key went down or up (`key` as the page names it); answers whether the game took it.
+    bool key(std::string_view key, bool down, HeldModifiers held, bool repeat);
+    // The page's history went back: the back key, pressed and let go.
+    void backGesture();
     void text(const std::string& typed);
     bool wantsText() const;
     void setVisible(bool visible);
@@ -45,13 +58,16 @@ class WebHost {
     void resize(Size canvasPixels);
 
   private:
-    explicit WebHost(WebConfig config) : config_(std::move(config)) {}
+    explicit WebHost(WebConfig config)
+        : config_(std::move(config)), prompt_(config_.quitQuestion, config_.quitHint) {}
     // Something happened: a frame is wanted, and the table may start moving again.
     void wake();
     void scheduleAfter(bool drew);
+    void answerPrompt(QuitPrompt::Answer answer);
 
     WebConfig config_;
     WebCanvas canvas_;
+    QuitPrompt prompt_;
     bool launched_ = false;
     bool touching_ = false;
     bool visible_ = true;

@@ -1,12 +1,13 @@
 // The page half of the web host: pointer, key, text and visibility events handed to the C++
 // side, the canvas kept at its box's size in device pixels, frames on requestAnimationFrame
-// only when the C++ side asks, and the back gesture through the page's history.
+// only when the C++ side asks, the back gesture through the page's history, and sound
+// unlocked by the first touch or key anywhere on the page.
 var KlHost = {
   canvas: null,
   frameRequest: 0,
   timer: 0,
   pointer: null,      // the one pointer being followed; others are ignored
-  quitAsked: false,
+  keyName: 0,         // a buffer on the C++ heap for the name of a key
   textField: null,
   frameTimes: [],     // script milliseconds of the latest frames, for measurements
   framesRun: 0,
@@ -62,7 +63,6 @@ var KlHost = {
 
   attachPointer: function(canvas) {
     canvas.addEventListener('pointerdown', function(event) {
-      KlAudio.unlock();
       if (KlHost.pointer !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
       KlHost.pointer = event.pointerId;
       canvas.setPointerCapture(event.pointerId);
@@ -122,36 +122,48 @@ var KlHost = {
     }
   },
 
+  // Every key goes to the game, which says whether it took it: what it did not take (F5,
+  // Ctrl+R, F11) the browser does. Cmd on a Mac is Ctrl.
   attachKeys: function() {
     var key = function(down) {
       return function(event) {
-        if (event.key !== 'Escape' && event.key !== 'GoBack') return;
-        event.preventDefault();
-        // A key held down repeats its presses; the game hears the first only.
-        if (!down || !event.repeat) Module['_klondikeBackKey'](down);
+        if (!event.key || lengthBytesUTF8(event.key) > 31) return;
+        stringToUTF8(event.key, KlHost.keyName, 32);
+        var taken = Module['_klondikeKey'](KlHost.keyName, down, event.ctrlKey || event.metaKey,
+                                           event.shiftKey, event.repeat);
+        if (taken) event.preventDefault();
       };
     };
-    window.addEventListener('keydown', function(event) {
-      KlAudio.unlock();
-      key(1)(event);
-    });
+    KlHost.keyName = _malloc(32);
+    window.addEventListener('keydown', key(1));
     window.addEventListener('keyup', key(0));
   },
 
-  // One entry of our own on the history: the phone's back gesture pops it and reaches the game
-  // as the back key; it is put back unless the game asked to quit, which then leaves the page.
+  // The first touch, click or key anywhere (the black margin too) lets the sound play. Browsers
+  // count the release of a touch as the player's gesture, the press of a mouse button or a key.
+  attachAudioUnlock: function() {
+    ['pointerdown', 'pointerup', 'touchend', 'keydown'].forEach(function(kind) {
+      window.addEventListener(kind, KlAudio.unlock, true);
+    });
+  },
+
+  // One entry of our own on the history: the phone's back gesture pops it, it is put back at
+  // once, and the game hears its back key. The page is left only when the player says yes to
+  // the quit box: then back past our entry for real, or closed when nothing is behind it.
   attachHistory: function() {
     if (!(history.state && history.state.klondike)) history.pushState({klondike: 1}, '');
     window.addEventListener('popstate', function() {
-      KlHost.quitAsked = false;
-      Module['_klondikeBackKey'](1);
-      Module['_klondikeBackKey'](0);
-      if (KlHost.quitAsked) {
-        history.back();
-      } else {
-        history.pushState({klondike: 1}, '');
-      }
+      history.pushState({klondike: 1}, '');
+      Module['_klondikeBackGesture']();
     });
+  },
+
+  leave: function() {
+    if (history.length > 2) {
+      history.go(-2);
+    } else {
+      window.close();
+    }
   },
 
   attach: function() {
@@ -160,6 +172,7 @@ var KlHost = {
     KlHost.attachPointer(canvas);
     KlHost.attachText();
     KlHost.attachKeys();
+    KlHost.attachAudioUnlock();
     KlHost.attachHistory();
     document.addEventListener('visibilitychange', function() {
       Module['_klondikeVisible'](document.visibilityState === 'visible' ? 1 : 0);

@@ -1,6 +1,7 @@
-// The desktop's answer to the game's quit request: a small box over the picture asking
-// "Quit Klondike?". Enter or a click on the box quits, Esc or a click beside it stays. The
-// window draws it over the scene and gives it every key and click while it is open.
+// A window's or a page's answer to the game's quit request: a small box over the picture
+// asking "Quit Klondike?". Enter or a click on the box quits, Esc (the back key) or a click
+// beside it stays. The host draws it over the scene and gives it every key and click while it
+// is open.
 #pragma once
 
 #include <optional>
@@ -9,13 +10,16 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Types.h"
 
-namespace engine::sdl {
+namespace engine {
 
 class QuitPrompt {
   public:
     enum class Answer { Undecided, Quit, Stay };
 
-    explicit QuitPrompt(std::string question) : question_(std::move(question)) {}
+    // `hint` tells how to answer with the keys and the pointer the host has.
+    explicit QuitPrompt(std::string question,
+                        std::string hint = "Enter or a click here: quit    Esc: stay")
+        : question_(std::move(question)), hint_(std::move(hint)) {}
 
     void open() { open_ = true; }
     void close() { open_ = false; }
@@ -32,7 +36,8 @@ class QuitPrompt {
     Rect box(Size design) const;
 
     std::string question_;
+    std::string hint_;
     bool open_ = false;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine

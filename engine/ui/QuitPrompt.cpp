@@ -1,10 +1,10 @@
 // The quit box: its answers and its picture.
-#include "engine/backend/sdl/QuitPrompt.h"
+#include "engine/ui/QuitPrompt.h"
 
 #include "engine/core/Transform.h"
 #include "engine/event/KeyCodes.h"
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 constexpr Size kBox{520, 240};
@@ -49,7 +49,7 @@ void QuitPrompt::draw(Renderer& r, Size design) const {
     question.color = kInk;
     r.drawText(question, Transform::translation(b.origin.x, b.origin.y + 130));
     TextDraw hint;
-    hint.text = "Enter or a click here: quit    Esc: stay";
+    hint.text = hint_;
     hint.font = "fonts/DejaVuSans.ttf";
     hint.fontSize = 22;
     hint.area = {b.size.width, 50};
@@ -57,4 +57,4 @@ void QuitPrompt::draw(Renderer& r, Size design) const {
     r.drawText(hint, Transform::translation(b.origin.x, b.origin.y + 40));
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,6 +1,6 @@
-// The quit box as the window shows it: it asks before the game ends, Enter or a click on the
-// box quits, Esc or a click beside it stays, and nothing reaches the game meanwhile.
-#include "engine/backend/sdl/QuitPrompt.h"
+// The quit box as a window or the page shows it: it asks before the game ends, Enter or a click on
+// the box quits, Esc or a click beside it stays, and nothing reaches the game meanwhile.
+#include "engine/ui/QuitPrompt.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using engine::sdl::QuitPrompt;
+using engine::QuitPrompt;
 using Answer = QuitPrompt::Answer;
 
 TEST(QuitPrompt, EnterOrAClickOnTheBoxQuitsEscOrAClickBesideItStays) {
