@@ -3,8 +3,8 @@
 #include "dialogs/LayerPauseGame.h"
 
 #include "VandorSDK/VandorSDK.h"
-#include "records/LayerStatisic.h"
-#include "records/LayerTop.h"
+#include "dialogs/LayerStatisic.h"
+#include "dialogs/LayerTop.h"
 #include "scene/LayerMainUI.h"
 #include "shell/DialogParts.h"
 #include "tools/uiData.h"

@@ -2,9 +2,9 @@
 #include "dialogs/LayerWinEngine.h"
 
 #include "VandorSDK/VandorSDK.h"
+#include "dialogs/LayerSubmit.h"
 #include "engine/event/Event.h"
 #include "engine/event/EventListener.h"
-#include "records/LayerSubmit.h"
 #include "records/RecordsText.h"
 #include "records/TopTen.h"
 #include "scene/LayerMainUI.h"

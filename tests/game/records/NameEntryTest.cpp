@@ -8,8 +8,8 @@
 #include <string>
 
 #include "RecordsFixture.h"
+#include "dialogs/LayerSubmit.h"
 #include "engine/event/EventDispatcher.h"
-#include "records/LayerSubmit.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "RecordsFixture.h"
-#include "records/LayerStatisic.h"
-#include "records/LayerTop.h"
+#include "dialogs/LayerStatisic.h"
+#include "dialogs/LayerTop.h"
 #include "tools/WinnableDeals.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "RecordsFixture.h"
+#include "dialogs/LayerSubmit.h"
 #include "dialogs/LayerWinEngine.h"
 #include "engine/event/EventListener.h"
-#include "records/LayerSubmit.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The top scores dialog: the tabs and the rows of the table shown.
-#include "records/LayerTop.h"
+#include "dialogs/LayerTop.h"
 
 #include <string>
 

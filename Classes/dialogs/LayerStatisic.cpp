@@ -1,5 +1,5 @@
 // The statistics dialog: the tabs, the six figures in their formats, and the reset.
-#include "records/LayerStatisic.h"
+#include "dialogs/LayerStatisic.h"
 
 #include <cstdio>
 #include <string>

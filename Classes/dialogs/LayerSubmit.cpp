@@ -1,6 +1,6 @@
 // The name entry: submit stores the name and enters the score, close leaves everything as it
 // was. The name is only ever text: it is copied and drawn, never used as a format.
-#include "records/LayerSubmit.h"
+#include "dialogs/LayerSubmit.h"
 
 #include "daily/LayerDailyTop.h"
 #include "shell/DialogParts.h"
