@@ -151,6 +151,11 @@ int main(int argc, char** argv) {
     // Labels size themselves as the offscreen pictures will draw them.
     engine::sdl::FontCache fonts;
     engine::sdl::FontCache::ScopedTextMeasure measure(fonts);
+    // The shape of the frame picks the layout the game is drawn in, as a window's would.
+    if (options.windowSizeGiven) {
+        engine::Director::getInstance()->setFrameSize(static_cast<float>(options.windowWidth),
+                                                      static_cast<float>(options.windowHeight));
+    }
     if (!launch(app)) return 1;
     const int code = runHeadless(options, app);
     app.applicationWillTerminate();

@@ -83,6 +83,10 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
                 return false;
             }
             break;
+        case K::Size:
+            // A window resized or a phone turned: a frame of another shape, at once.
+            engine::Director::getInstance()->setFrameSize(f(0), f(1));
+            break;
         case K::Quit:
             quit_ = true;
             break;

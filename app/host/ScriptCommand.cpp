@@ -31,6 +31,7 @@ constexpr Grammar kGrammar[] = {
     {"foreground", ScriptCommand::Kind::Foreground, 0, 0, false},
     {"dump", ScriptCommand::Kind::Dump, 0, 0, false},
     {"screenshot", ScriptCommand::Kind::Screenshot, 0, 0, true},
+    {"size", ScriptCommand::Kind::Size, 2, 2, false},
     {"quit", ScriptCommand::Kind::Quit, 0, 0, false},
 };
 
@@ -63,6 +64,13 @@ std::string checkRanges(const ScriptCommand& c) {
                            c.numbers[0] <= INT_MAX
                        ? ""
                        : "key takes a whole key code";
+        case K::Size:
+            // As --size allows.
+            for (double side : c.numbers) {
+                if (side != std::floor(side) || side < 64 || side > 4096)
+                    return "size takes a width and a height of 64 to 4096 pixels";
+            }
+            return "";
         case K::Screenshot:
             return c.text.size() > 4 && c.text.compare(c.text.size() - 4, 4, ".png") == 0
                        ? ""

@@ -18,6 +18,7 @@ struct ScriptCommand {
         Foreground,
         Dump,
         Screenshot,
+        Size,
         Quit
     };
 

@@ -1,4 +1,5 @@
-// The frame loop, scene switching, pause and resume, and the exact-fit design mapping.
+// The frame loop, scene switching, pause and resume, the design size's orientation and the
+// exact-fit design mapping.
 #include "engine/core/Director.h"
 
 #include <algorithm>
@@ -73,12 +74,38 @@ void Director::startAnimation() {
 
 void Director::setFrameSize(float width, float height) {
     frameSize_ = {width, height};
+    orientDesign();
     setNeedsRedraw();
 }
 
 void Director::setDesignResolutionSize(float width, float height) {
-    designSize_ = {width, height};
+    designAsked_ = {width, height};
+    orientDesign();
     setNeedsRedraw();
+}
+
+void Director::setDesignFollowsFrame(bool follows) {
+    followsFrame_ = follows;
+    orientDesign();
+}
+
+void Director::orientDesign() {
+    Size wanted = designAsked_;
+    if (followsFrame_) {
+        const float longSide = std::max(wanted.width, wanted.height);
+        const float shortSide = std::min(wanted.width, wanted.height);
+        wanted = frameSize_.width > frameSize_.height ? Size{longSide, shortSide}
+                                                      : Size{shortSide, longSide};
+    }
+    if (wanted == designSize_) return;
+    const Size old = designSize_;
+    designSize_ = wanted;
+    setNeedsRedraw();
+    // Held, so that a scene replaced from inside the call is freed only afterwards.
+    const RefPtr<Scene> running = running_;
+    const RefPtr<Scene> next = next_;
+    if (running) running->onDesignSizeChanged(old, wanted);
+    if (next) next->onDesignSizeChanged(old, wanted);
 }
 
 Vec2 Director::convertToDesign(Vec2 windowPoint) const {
@@ -151,8 +178,8 @@ void Director::reset() {
     paused_ = false;
     animating_ = true;
     animationInterval_ = 1.0 / 60;
-    frameSize_ = {720, 1280};
-    designSize_ = {720, 1280};
+    frameSize_ = designAsked_ = designSize_ = kDefaultSize;
+    followsFrame_ = false;
     needsRedraw_ = unpacedChange_ = true;
 }
 

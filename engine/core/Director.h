@@ -1,5 +1,6 @@
 // The Director: the running scene, the frame loop (clock, scheduler, actions, autorelease pool),
-// pause and resume, the design resolution with its exact-fit mapping, and the redraw flag.
+// pause and resume, the design resolution (turned to the frame's orientation when asked) with
+// its exact-fit mapping, and the redraw flag.
 #pragma once
 
 #include <functional>
@@ -44,6 +45,10 @@ class Director {
     void setFrameSize(float width, float height);
     Size getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height);
+    // With `follows` on, a frame wider than tall gets the design size on its side (1280 x 720
+    // for 720 x 1280), a taller one the upright size. When the design size changes, the running
+    // scene (and the one about to replace it) hears it through Node::onDesignSizeChanged.
+    void setDesignFollowsFrame(bool follows);
     Size getWinSize() const { return designSize_; }
     Size getVisibleSize() const { return designSize_; }
     Vec2 getVisibleOrigin() const { return {}; }
@@ -109,6 +114,8 @@ class Director {
     Director();
     ~Director();
     void switchScene();
+    // The design size the frame's orientation asks for, made current and announced.
+    void orientDesign();
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
@@ -118,8 +125,11 @@ class Director {
     bool paused_ = false;
     bool animating_ = true;
     double animationInterval_ = 1.0 / 60;
-    Size frameSize_{720, 1280};
-    Size designSize_{720, 1280};
+    static constexpr Size kDefaultSize{720, 1280};
+    Size frameSize_ = kDefaultSize;
+    Size designAsked_ = kDefaultSize;  // as setDesignResolutionSize gave it
+    Size designSize_ = kDefaultSize;   // in use: designAsked_, turned when it follows the frame
+    bool followsFrame_ = false;
     bool hostRunsWorkAfterFrame_ = false;
     std::vector<std::function<void()>> afterFrame_;
     static inline bool needsRedraw_ = true;

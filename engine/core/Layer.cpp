@@ -13,6 +13,11 @@ bool Layer::init() {
     return true;
 }
 
+void Layer::onDesignSizeChanged(Size from, Size to) {
+    if (getContentSize() == from) setContentSize(to);
+    Node::onDesignSizeChanged(from, to);
+}
+
 LayerColor* LayerColor::create(const Color4B& color) {
     const Size win = Director::getInstance()->getWinSize();
     return create(color, win.width, win.height);

@@ -11,6 +11,8 @@ class Layer : public Node {
     ENGINE_CREATE_FUNC(Layer)
     // Takes the design size; placed by its corner, turned and scaled about its centre.
     bool init() override;
+    // A layer that filled the screen goes on filling it.
+    void onDesignSizeChanged(Size from, Size to) override;
 
   protected:
     Layer() = default;

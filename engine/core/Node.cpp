@@ -356,6 +356,10 @@ void Node::resume() {
 
 // --- running state ---
 
+void Node::onDesignSizeChanged(Size from, Size to) {
+    forEachChildSafely([from, to](Node* child) { child->onDesignSizeChanged(from, to); });
+}
+
 void Node::onEnter() {
     running_ = true;
     resume();

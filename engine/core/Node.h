@@ -163,6 +163,9 @@ class Node : public Ref {
     bool isDisplayed() const;
     // Stops actions, selectors and listeners of this node and its subtree.
     virtual void cleanup();
+    // The design size turned from `from` to `to` (the frame changed orientation); passed down
+    // the subtree. Overrides lay themselves out anew and call the base.
+    virtual void onDesignSizeChanged(Size from, Size to);
 
     // --- drawing ---
     // Draws this node alone, in world space; `opacity` is the displayed (cascaded) opacity.

@@ -12,4 +12,9 @@ bool Scene::init() {
     return true;
 }
 
+void Scene::onDesignSizeChanged(Size from, Size to) {
+    setContentSize(to);
+    Node::onDesignSizeChanged(from, to);
+}
+
 }  // namespace engine

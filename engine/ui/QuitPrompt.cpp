@@ -24,9 +24,8 @@ QuitPrompt::Answer QuitPrompt::onKey(int code) const {
     return Answer::Undecided;
 }
 
-QuitPrompt::Answer QuitPrompt::onClick(std::optional<Vec2> at) const {
-    // The design size only places the box; any size gives the same centre-relative answer.
-    return at && box({720, 1280}).containsPoint(*at) ? Answer::Quit : Answer::Stay;
+QuitPrompt::Answer QuitPrompt::onClick(std::optional<Vec2> at, Size design) const {
+    return at && box(design).containsPoint(*at) ? Answer::Quit : Answer::Stay;
 }
 
 Rect QuitPrompt::box(Size design) const {

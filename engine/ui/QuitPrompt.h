@@ -25,9 +25,10 @@ class QuitPrompt {
     void close() { open_ = false; }
     bool isOpen() const { return open_; }
 
-    // What a key release or a click (at a design point; none in a margin) answers.
+    // What a key release or a click (at a point of the design picture `design`; none in a
+    // margin) answers.
     Answer onKey(int engineKeyCode) const;
-    Answer onClick(std::optional<Vec2> designPoint) const;
+    Answer onClick(std::optional<Vec2> designPoint, Size design) const;
 
     // The dimmed table and the box, in design space.
     void draw(Renderer& renderer, Size design) const;

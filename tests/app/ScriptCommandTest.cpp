@@ -24,6 +24,7 @@ TEST(ScriptParse, AcceptsEveryCommandWithItsArguments) {
         {"foreground", K::Foreground, {}, ""},
         {"dump", K::Dump, {}, ""},
         {"screenshot out/table.png", K::Screenshot, {}, "out/table.png"},
+        {"size 1280 720", K::Size, {1280, 720}, ""},
         {"quit", K::Quit, {}, ""},
     };
     for (const Case& c : cases) {
@@ -68,6 +69,10 @@ TEST(ScriptParse, MalformedLinesNameTheLine) {
                              "text   ",
                              "screenshot",
                              "screenshot out.jpg",
+                             "size 1280",
+                             "size 1280 63",
+                             "size 4097 720",
+                             "size 1280.5 720",
                              "tap nan 3",
                              "tap 1e999 3"}) {
         const ScriptParse parsed = parseScriptLine(line, 7);

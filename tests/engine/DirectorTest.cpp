@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -37,6 +38,71 @@ TEST_F(Frame, WindowPointsMapToDesignPointsAxisByAxis) {
         EXPECT_NEAR(back.y, c.windowPoint.y, 1e-3);
     }
     EXPECT_EQ(director()->getWinSize(), Size(720, 1280));
+}
+
+// Hears every turn of the design size.
+struct TurnListener : Node {
+    ENGINE_CREATE_FUNC(TurnListener)
+    void onDesignSizeChanged(Size from, Size to) override {
+        turns.push_back({from, to});
+        Node::onDesignSizeChanged(from, to);
+    }
+    std::vector<std::pair<Size, Size>> turns;
+};
+
+TEST_F(Frame, DesignThatFollowsTheFrameTurnsWithItsOrientationAndTellsTheSceneOnce) {
+    const Size upright{720, 1280};
+    const Size sideways{1280, 720};
+    const struct {
+        const char* name;
+        Size frame;
+        Size design;
+    } cases[] = {
+        {"wider than tall: landscape", {1920, 1080}, sideways},
+        {"another wide frame: no new turn", {1000, 700}, sideways},
+        {"square: upright", {800, 800}, upright},
+        {"a phone upright", {405, 720}, upright},
+        {"a phone on its side", {844, 390}, sideways},
+    };
+    auto* listener = TurnListener::create();
+    Layer* layer = addLayer();
+    Layer* small = LayerColor::create({0, 0, 0, 255}, 100, 50);
+    layer->addChild(small);
+    layer->addChild(listener);
+    director()->setDesignFollowsFrame(true);
+    size_t turns = 0;
+    Size design = upright;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        director()->setFrameSize(c.frame.width, c.frame.height);
+        EXPECT_EQ(director()->getWinSize(), c.design);
+        if (c.design != design) {
+            ++turns;
+            ASSERT_EQ(listener->turns.size(), turns);
+            EXPECT_EQ(listener->turns.back(), std::make_pair(design, c.design));
+        }
+        ASSERT_EQ(listener->turns.size(), turns);
+        design = c.design;
+        EXPECT_EQ(scene->getContentSize(), c.design);
+        EXPECT_EQ(layer->getContentSize(), c.design) << "a full-screen layer stays full-screen";
+        EXPECT_EQ(small->getContentSize(), Size(100, 50)) << "a smaller one keeps its size";
+    }
+}
+
+TEST_F(Frame, FixedDesignKeepsItsSizeInAWideFrame) {
+    auto* listener = TurnListener::create();
+    scene->addChild(listener);
+    director()->setFrameSize(1920, 1080);
+    EXPECT_EQ(director()->getWinSize(), Size(720, 1280));
+    director()->setDesignFollowsFrame(true);
+    EXPECT_EQ(director()->getWinSize(), Size(1280, 720)) << "following starts at once";
+    director()->setDesignFollowsFrame(false);
+    EXPECT_EQ(director()->getWinSize(), Size(720, 1280));
+    EXPECT_EQ(listener->turns.size(), 2u);
+    director()->reset();
+    EXPECT_EQ(director()->getWinSize(), Size(720, 1280));
+    director()->setFrameSize(1920, 1080);
+    EXPECT_EQ(director()->getWinSize(), Size(720, 1280)) << "reset stops following";
 }
 
 // Writes what it is asked to draw as text lines.

@@ -1,4 +1,4 @@
-// Pictures of a node tree as 720 x 1280 PNG files, drawn with SDL's software renderer: no
+// Pictures of a node tree at the design size as PNG files, drawn with SDL's software renderer: no
 // display, no window. The headless runner's screenshot command and the window's F12 use it.
 #pragma once
 

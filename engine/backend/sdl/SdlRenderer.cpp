@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
@@ -48,7 +49,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureCache& textures, FontCac
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    setOutput({static_cast<float>(w), static_cast<float>(h)}, {720, 1280});
+    setOutput({static_cast<float>(w), static_cast<float>(h)},
+              Director::getInstance()->getWinSize());
 }
 
 SdlRenderer::~SdlRenderer() {

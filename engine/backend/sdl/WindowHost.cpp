@@ -256,7 +256,8 @@ bool WindowHost::answerPrompt(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
-                answer = prompt_.onClick(designPointAt(event.button.x, event.button.y, false));
+                answer = prompt_.onClick(designPointAt(event.button.x, event.button.y, false),
+                                         director().getWinSize());
             break;
         case SDL_KEYDOWN:
         case SDL_TEXTINPUT:

@@ -31,7 +31,8 @@ class WebCanvas : public Renderer {
     static void installTextMeasure();
 
   private:
-    Letterbox box_ = Letterbox::fit({720, 1280}, {720, 1280});
+    // Set by the host's first resize, which the page sends before anything is drawn.
+    Letterbox box_;
     Transform toCanvas_ = box_.designToDrawable();
 };
 

@@ -221,8 +221,9 @@ void WebHost::pageHidden() {
 }
 
 void WebHost::resize(Size canvasPixels) {
-    canvas_.setOutput(canvasPixels, director().getWinSize());
+    // The frame's shape picks the design's orientation, which the canvas then fits.
     director().setFrameSize(canvasPixels.width, canvasPixels.height);
+    canvas_.setOutput(canvasPixels, director().getWinSize());
     Director::setNeedsRedraw();
     wake();
 }

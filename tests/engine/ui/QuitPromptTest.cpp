@@ -13,6 +13,8 @@ using Answer = QuitPrompt::Answer;
 
 TEST(QuitPrompt, EnterOrAClickOnTheBoxQuitsEscOrAClickBesideItStays) {
     const QuitPrompt prompt("Quit Klondike?");
+    const engine::Size upright{720, 1280};
+    const engine::Size sideways{1280, 720};
     const struct {
         const char* name;
         Answer answer;
@@ -21,9 +23,13 @@ TEST(QuitPrompt, EnterOrAClickOnTheBoxQuitsEscOrAClickBesideItStays) {
         {"Enter", prompt.onKey(engine::key::Enter), Answer::Quit},
         {"Esc", prompt.onKey(engine::kKeyCodeBack), Answer::Stay},
         {"another key", prompt.onKey(engine::key::Space), Answer::Undecided},
-        {"click on the box", prompt.onClick(engine::Vec2{360, 640}), Answer::Quit},
-        {"click beside it", prompt.onClick(engine::Vec2{360, 200}), Answer::Stay},
-        {"click in the margin", prompt.onClick(std::nullopt), Answer::Stay},
+        {"click on the box", prompt.onClick(engine::Vec2{360, 640}, upright), Answer::Quit},
+        {"click beside it", prompt.onClick(engine::Vec2{360, 200}, upright), Answer::Stay},
+        {"click in the margin", prompt.onClick(std::nullopt, upright), Answer::Stay},
+        // The box stands in the middle of a landscape picture, off the portrait one's middle.
+        {"click on the landscape box", prompt.onClick(engine::Vec2{900, 360}, sideways),
+         Answer::Quit},
+        {"click beside it", prompt.onClick(engine::Vec2{360, 640}, sideways), Answer::Stay},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
