@@ -9,6 +9,7 @@
 #include "VandorSDK/SdkBackend.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/FontCache.h"
+#include "engine/backend/sdl/MessageBox.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/WindowHost.h"
@@ -17,9 +18,11 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/i18n/Translate.h"
 #include "host/CommandLine.h"
 #include "host/HeadlessRunner.h"
 #include "host/HostSetup.h"
+#include "host/SaveFolderLock.h"
 #include "host/SolveCommand.h"
 #include "host/StateDump.h"
 #include "host/WindowPlacementFile.h"
@@ -44,7 +47,23 @@ bool launch(GameApplication& app) {
     return false;
 }
 
-int runHeadless(const CommandLine& options, GameApplication& app) {
+// The script of a headless run: standard input, or the file opened into `file`; nothing, with
+// a message, when it cannot be read. Opened before the save folder is touched.
+std::istream* openScript(const std::string& path, std::ifstream& file) {
+    if (path == "-") return &std::cin;
+    file.open(path);
+    // A folder opens as a stream that reads nothing: the run would do nothing and pass.
+    std::error_code unknown;
+    const bool folder = std::filesystem::is_directory(path, unknown);
+    if (!file || folder) {
+        std::cerr << "klondike: cannot read script " << path
+                  << (folder ? ": it is a folder\n" : "\n");
+        return nullptr;
+    }
+    return &file;
+}
+
+int runHeadless(std::istream& script, GameApplication& app) {
     HeadlessRunner::Hooks hooks;
     hooks.dump = dumpState;
     hooks.screenshot = [](const std::string& path, std::string& error) {
@@ -59,16 +78,6 @@ int runHeadless(const CommandLine& options, GameApplication& app) {
     hooks.enterBackground = [&app] { app.applicationDidEnterBackground(); };
     hooks.enterForeground = [&app] { app.applicationWillEnterForeground(); };
     HeadlessRunner runner(hooks, std::cout, std::cerr);
-    if (options.script == "-") return runner.run(std::cin);
-    std::ifstream script(options.script);
-    // A folder opens as a stream that reads nothing: the run would do nothing and pass.
-    std::error_code unknown;
-    const bool folder = std::filesystem::is_directory(options.script, unknown);
-    if (!script || folder) {
-        std::cerr << "klondike: cannot read script " << options.script
-                  << (folder ? ": it is a folder\n" : "\n");
-        return 2;
-    }
     return runner.run(script);
 }
 
@@ -128,6 +137,9 @@ int main(int argc, char** argv) {
     if (options.request == CommandLine::Request::Solve) {
         return host::runSolve(options, std::cin, std::cout, std::cerr);
     }
+    std::ifstream scriptFile;
+    std::istream* script = options.headless ? openScript(options.script, scriptFile) : nullptr;
+    if (options.headless && !script) return 2;
     engine::showTraces(wantsTraces(options));
     host::returnBigBlocksToTheSystem();
     host::seedRandom(options);
@@ -144,6 +156,17 @@ int main(int argc, char** argv) {
     files.setResourceRoot(host::findResourceRoot());
     files.setWritablePath(dataDir);
     host::chooseLanguage();
+    if (host::lockSaveFolder(dataDir) == host::FolderLock::Busy) {
+        std::cerr << "klondike: another game is using " << dataDir << '\n';
+        // Started from a menu, the player sees no terminal.
+        if (!options.headless) {
+            engine::sdl::showMessageBox(
+                "Klondike", engine::tr("Another game is using the save folder. Close it, then "
+                                       "start this one again.") +
+                                "\n\n" + dataDir);
+        }
+        return 2;
+    }
 
     GameApplication app;
     app.initGLContextAttrs();
@@ -157,7 +180,7 @@ int main(int argc, char** argv) {
                                                       static_cast<float>(options.windowHeight));
     }
     if (!launch(app)) return 1;
-    const int code = runHeadless(options, app);
+    const int code = runHeadless(*script, app);
     app.applicationWillTerminate();
     return code;
 }

@@ -41,13 +41,22 @@ TEST(LineReader, ReadsLinesWithinTheLimitsAndStopsAtTheFirstBeyond) {
         {"a last line without its break", "ab\ncd", {"ab", "cd"}, R::End, ""},
         {"a carriage return stays for the parser", "ab\r\n", {"ab\r"}, R::End, ""},
         {"a line at the cap", "abcd\n", {"abcd"}, R::End, ""},
-        {"one byte over the cap", "ab\nabcde\nab\n", {"ab"}, R::LineTooLong,
+        {"one byte over the cap",
+         "ab\nabcde\nab\n",
+         {"ab"},
+         R::LineTooLong,
          "line 2: longer than 4 bytes: 'abcd'"},
-        {"a long line with no break at all", std::string(100, '\0'), {}, R::LineTooLong,
+        {"a long line with no break at all",
+         std::string(100, '\0'),
+         {},
+         R::LineTooLong,
          "line 1: longer than 4 bytes: '\\x00\\x00\\x00\\x00'"},
         {"the input at its cap", "abc\nabc\nabc\n", {"abc", "abc", "abc"}, R::End, ""},
-        {"the input beyond its cap", "abc\nabc\nabc\na\n", {"abc", "abc", "abc"},
-         R::InputTooLong, "the input goes on beyond 12 bytes (line 4)"},
+        {"the input beyond its cap",
+         "abc\nabc\nabc\na\n",
+         {"abc", "abc", "abc"},
+         R::InputTooLong,
+         "the input goes on beyond 12 bytes (line 4)"},
         {"blank lines for ever", std::string(1000, '\n'), std::vector<std::string>(12, ""),
          R::InputTooLong, "the input goes on beyond 12 bytes (line 13)"},
     };
@@ -63,7 +72,9 @@ TEST(LineReader, ReadsLinesWithinTheLimitsAndStopsAtTheFirstBeyond) {
 TEST(LineReader, QuotesOnlyTheStartAndEscapesControlBytes) {
     EXPECT_EQ(host::quoteStart("jump"), "'jump'");
     EXPECT_EQ(host::quoteStart(std::string(1 << 20, 'x'), 5), "'xxxxx...'");
-    EXPECT_EQ(host::quoteStart("a\tb\x7f" "Zoë"), "'a\\x09b\\x7fZoë'");
+    EXPECT_EQ(host::quoteStart("a\tb\x7f"
+                               "Zoë"),
+              "'a\\x09b\\x7fZoë'");
 }
 
 }  // namespace

@@ -75,10 +75,10 @@ class TitleAndPlay(InDataDir):
         self.assertEqual(data["C_OnOff"], [True, True, False, False, False, False, True])
         self.assertEqual(data["dailyTopScore"], 0)
         self.assertEqual(len(data["scoreDailyTop"]), 10)
-        # The save, and beside it the dealt game and the solver's verdict on the deal; no
-        # temporary file left.
-        self.assertEqual(sorted(os.listdir(self.data)),
-                         ["engine_poker_rms_db", "game-in-progress.json", "winnable-deals.json"])
+        # The save, and beside it the dealt game, the solver's verdict on the deal and the
+        # folder's lock; no temporary file left.
+        self.assertEqual(sorted(os.listdir(self.data)), ["engine_poker_rms_db",
+                         "game-in-progress.json", "lock", "winnable-deals.json"])
         self.assertIn("sound/click.mp3", run.dumps[-1]["audio"]["effects"])
 
     def test_day_change_rebuilds_the_daily_list_only_on_a_later_day(self):
