@@ -14,6 +14,7 @@
 #include "records/DailyMonths.h"
 #include "scene/LayerMainUI.h"
 #include "shell/DialogParts.h"
+#include "shell/uiToolsEffects.h"
 #include "tools/uiData.h"
 #include "tools/uiTools.h"
 

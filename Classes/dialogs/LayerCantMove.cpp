@@ -4,7 +4,7 @@
 
 #include "scene/LayerMainUI.h"
 #include "shell/DialogParts.h"
-#include "tools/uiTools.h"
+#include "shell/uiToolsEffects.h"
 
 bool LayerCantMove::init() {
     if (!LayerBase::init()) return false;

@@ -7,8 +7,8 @@
 #include "dialogs/LayerTop.h"
 #include "scene/LayerMainUI.h"
 #include "shell/DialogParts.h"
+#include "shell/uiToolsEffects.h"
 #include "tools/uiData.h"
-#include "tools/uiTools.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "VandorSDK/VandorSDK.h"
 #include "shell/DialogParts.h"
-#include "tools/uiTools.h"
+#include "shell/uiToolsEffects.h"
 
 namespace {
 

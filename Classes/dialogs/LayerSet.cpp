@@ -16,9 +16,9 @@
 #include "shell/DialogParts.h"
 #include "shell/LanguageChoice.h"
 #include "shell/MusicHelper.h"
+#include "shell/uiToolsEffects.h"
 #include "tools/WinnableDeals.h"
 #include "tools/uiRms.h"
-#include "tools/uiTools.h"
 
 namespace {
 

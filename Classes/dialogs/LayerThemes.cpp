@@ -4,8 +4,8 @@
 #include "dialogs/LayerSet.h"
 #include "engine/ui/ListView.h"
 #include "shell/DialogParts.h"
+#include "shell/uiToolsEffects.h"
 #include "tools/uiData.h"
-#include "tools/uiTools.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "engine/layout/CSLoader.h"
 #include "play/TableSolver.h"
 #include "shell/DialogParts.h"
+#include "shell/uiToolsEffects.h"
 #include "table/TableRules.h"
 #include "tools/GameInProgressFile.h"
 #include "tools/uiData.h"
-#include "tools/uiTools.h"
 
 int LayerMainUI::LIST_XY[13][2] = {};
 int LayerMainUI::gameModeID = ORDINARY_MODE;

@@ -7,8 +7,8 @@
 #include "engine/layout/CSLoader.h"
 #include "scene/LayerMainUI.h"
 #include "shell/MusicHelper.h"
+#include "shell/uiToolsEffects.h"
 #include "table/Tools.h"
-#include "tools/uiTools.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "scene/LayerMainUI.h"
 #include "shell/MusicHelper.h"
 #include "shell/Shake.h"
+#include "shell/uiToolsEffects.h"
 #include "table/TableHitTest.h"
 #include "table/TableRules.h"
-#include "tools/uiTools.h"
 
 namespace {
 

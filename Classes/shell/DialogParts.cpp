@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/layout/CSLoader.h"
 #include "shell/MusicHelper.h"
-#include "tools/uiTools.h"
+#include "shell/uiToolsEffects.h"
 
 namespace DialogParts {
 

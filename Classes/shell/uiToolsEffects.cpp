@@ -1,5 +1,5 @@
 // The dialog open and close effects, timeline playback and re-parenting of uiTools.
-#include "tools/uiTools.h"
+#include "shell/uiToolsEffects.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Node.h"
