@@ -59,6 +59,7 @@ void LayerLogo::update(float) {
     // The save is read now rather than at Play: its sound switches hold before the music
     // starts, and the table's pictures in its theme decode while the title is up.
     uiData::getInstance();
+    MusicHelper::shared()->applySettings();
     engine::prefetchImages(&LayerMainUI::firstImages);
     MusicHelper::shared()->loadCOMMONEffect();
     MusicHelper::shared()->playMusic("music/bgm.ogg", true);

@@ -25,7 +25,8 @@ class MusicHelper {
     virtual void setm_bPlayEffect(bool on) { m_bPlayEffect = on; }
 
     // Takes the music and sound switches from the store (music off silences it at once, on
-    // brings the volume back). Called when the store loads and on every toggle.
+    // brings the volume back). Called by the title once the store is loaded, before its music
+    // starts, and by the settings on every toggle.
     void applySettings();
 
     void loadCOMMONEffect();

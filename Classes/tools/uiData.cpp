@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "shell/MusicHelper.h"
 #include "tools/uiRms.h"
 
 uiData::uiData() {
@@ -12,11 +11,7 @@ uiData::uiData() {
 }
 
 uiData* uiData::getInstance() {
-    if (!instance) {
-        instance = new uiData();
-        // The saved sound switches take effect as soon as they are known.
-        MusicHelper::shared()->applySettings();
-    }
+    if (!instance) instance = new uiData();
     return instance;
 }
 

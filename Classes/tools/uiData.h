@@ -9,8 +9,9 @@
 
 class uiData {
   public:
-    // Creates the store on the first call: defaults, then the save file on top, then the
-    // sound switches applied. Later calls only answer it. Main thread only.
+    // Creates the store on the first call: defaults, then the save file on top. Later calls
+    // only answer it. Main thread only. The store only holds the settings; the title applies
+    // the sound switches once it has loaded them.
     static uiData* getInstance();
     // The defaults. It leaves pokerMode, highScore, highScore3Card, the statistics,
     // dailyTopScore, lastAllDays and teachIndex alone: they start at zero in a fresh process.

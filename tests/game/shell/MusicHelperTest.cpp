@@ -138,18 +138,6 @@ TEST_F(MusicHelperTest, SoundSwitchesDriveMusicVolumeAndEffects) {
     }
 }
 
-TEST_F(MusicHelperTest, SavedSwitchesApplyWhenTheStoreLoads) {
-    uiData::getInstance();
-    uiData::C_OnOff[uiData::MUSIC] = false;
-    uiData::C_OnOff[uiData::SOUND] = false;
-    uiRms::writeRMS();
-    MusicHelper::purgeShared();
-    relaunch();
-    EXPECT_FALSE(MusicHelper::shared()->getm_bPlayMusic());
-    EXPECT_FALSE(MusicHelper::shared()->getm_bPlayEffect());
-    EXPECT_EQ(audio->musicVolume, 0.0f);
-}
-
 TEST_F(MusicHelperTest, PurgeShutsTheAudioEngineDown) {
     MusicHelper::shared();
     MusicHelper::purgeShared();
