@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJson.h"
 #include "tools/JsonFields.h"
 #include "tools/TableJson.h"
 
@@ -121,7 +122,14 @@ std::string GameInProgress::toBytes() const {
 
 std::optional<GameInProgress> GameInProgress::fromBytes(std::string_view bytes,
                                                         std::string& problem) {
-    const json j = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    std::string error;
+    const std::optional<json> parsed =
+        engine::parseBoundedJson(bytes, engine::kSmallFileJson, error);
+    if (!parsed) {
+        problem = "not a game in progress of this game: " + error;
+        return std::nullopt;
+    }
+    const json& j = *parsed;
     const json* game = j.is_object() ? field(j, "game") : nullptr;
     if (!game || *game != kGame) {
         problem = "not a game in progress of this game (cut short, or another file)";

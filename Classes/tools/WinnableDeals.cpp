@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "tools/RecordStore.h"
@@ -36,7 +37,9 @@ WinnableDeals::Record& WinnableDeals::loaded() {
     FileFault fault;
     const std::optional<std::string> bytes = RecordStore::readFile(path(), fault);
     if (!bytes) return record;
-    const nlohmann::json j = nlohmann::json::parse(*bytes, nullptr, false);
+    std::string error;
+    const nlohmann::json j =
+        engine::parseBoundedJson(*bytes, engine::kSmallFileJson, error).value_or(nlohmann::json());
     if (!j.is_object()) {
         engine::log("WinnableDeals: %s cannot be read; the switch is off", path().c_str());
         return record;

@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/layout/JsonRead.h"
 #include "engine/layout/TimelineParser.h"
 
@@ -298,22 +299,12 @@ LayoutParseResult parseLayout(std::string_view text, const std::string& file) {
         result.error = "layout \"" + file + "\": " + what;
         return result;
     };
-    if (text.size() > kMaxLayoutBytes)
-        return failWith("larger than " + std::to_string(kMaxLayoutBytes) + " bytes");
-
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double
-        // The message names the place of the fault; keep it short and on one line.
-        std::string what = e.what();
-        constexpr size_t kMaxMessage = 200;
-        if (what.size() > kMaxMessage) what.resize(kMaxMessage);
-        for (char& c : what) {
-            if (static_cast<unsigned char>(c) < ' ') c = ' ';
-        }
-        return failWith("not valid JSON: " + what);
-    }
+    // Each level of nodes is an object and its "children" list; their members add a few more.
+    constexpr JsonLimits limits{kMaxLayoutBytes, 2 * kMaxLayoutDepth + 16};
+    std::string jsonError;
+    const std::optional<Json> parsed = parseBoundedJson(text, limits, jsonError);
+    if (!parsed) return failWith(jsonError);
+    const Json& doc = *parsed;
     if (!doc.is_object()) return failWith("must hold a JSON object");
     for (const auto& [key, value] : doc.items()) {
         (void)value;

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJson.h"
 #include "table/TableCheck.h"
 #include "table/TableStep.h"
 #include "tools/GameInProgress.h"
@@ -41,8 +42,10 @@ void playOn(table::TableState t, table::PlayRules rules, const uint8_t* data, si
 
 // Any table the reader accepts writes back as itself and plays on.
 void readTableAlone(std::string_view bytes, const uint8_t* data, size_t size) {
-    const nlohmann::json j = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    const nlohmann::json* inner = table::field(j, "table");
+    std::string error;
+    const std::optional<nlohmann::json> j =
+        engine::parseBoundedJson(bytes, engine::kSmallFileJson, error);
+    const nlohmann::json* inner = j ? table::field(*j, "table") : nullptr;
     if (!inner) return;
     constexpr table::PlayRules rules[] = {{table::DrawMode::One, table::PassLimit::Off},
                                           {table::DrawMode::Three, table::PassLimit::Off},

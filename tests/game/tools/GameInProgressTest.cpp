@@ -42,6 +42,12 @@ GameInProgress wonBeforeItsWinWasRecorded() {
     return g;
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 std::optional<GameInProgress> read(const std::string& bytes) {
     std::string problem;
     std::optional<GameInProgress> g = GameInProgress::fromBytes(bytes, problem);
@@ -93,6 +99,11 @@ TEST(GameInProgressText, ForeignFilesAndOtherVersionsAreRefused) {
         {"the save file", std::string("\0\0\0\0\0\0\0\0", 8) + "----"},
         {"another version", otherVersion},
         {"two games in one file", good + good},
+        // Deeper than any stack walks: refused before anything is built.
+        {"a member nested 60,000 deep", good.substr(0, good.rfind('}')) +
+                                            ", \"x\": " + repeated("{\"a\": ", 60'000) + "1" +
+                                            std::string(60'000, '}') + "}"},
+        {"larger than a megabyte", good + std::string(1 << 20, ' ')},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
