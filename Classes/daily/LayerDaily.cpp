@@ -13,6 +13,7 @@
 #include "engine/layout/CSLoader.h"
 #include "records/DailyMonths.h"
 #include "scene/LayerMainUI.h"
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 #include "shell/uiToolsEffects.h"
 #include "tools/uiData.h"
@@ -67,6 +68,10 @@ bool LayerDaily::init() {
         if (engine::Node* mark = rootNode->getChildByName("Sprite_winp_" + std::to_string(i)))
             winpSprites.push_back(mark);
     }
+    // Enter plays the day picked; the arrows move over the days too.
+    if (!buttons.empty() &&
+        !DialogKeys::attach(this, {DialogKeys::pressing(buttons[0].get()), {buttons[4].get()}}))
+        return false;
     selectMarker = engine::CSLoader::createNode(MARKER_LAYOUT);
     if (buttons.empty() || !dateLabel || !winLabel || !winBar || winpSprites.size() != GOAL_MARKS ||
         !selectMarker) {

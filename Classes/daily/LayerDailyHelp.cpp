@@ -1,6 +1,7 @@
 // The daily help pages: the buttons count pages from their own index.
 #include "daily/LayerDailyHelp.h"
 
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 
 namespace {
@@ -21,7 +22,10 @@ bool LayerDailyHelp::init() {
     for (const auto& b : buttons) buttonPositions.push_back(b->getPosition());
     pager = Pager(PAGE_COUNT, buttons[1].get(), buttons[2].get());
     updataBtShow();
-    return true;
+    return DialogKeys::attach(this, {DialogKeys::pressing(buttons[0].get()),
+                                     {buttons[2].get(), buttons[0].get()},
+                                     buttons[1].get(),
+                                     buttons[2].get()}) != nullptr;
 }
 
 void LayerDailyHelp::turnPage(int delta) {

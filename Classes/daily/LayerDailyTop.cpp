@@ -4,6 +4,7 @@
 
 #include "records/RecordsText.h"
 #include "records/TopTen.h"
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 #include "table/Tools.h"
 #include "tools/uiData.h"
@@ -80,6 +81,8 @@ bool LayerDailyTop::init() {
         rootNode,
         {{"Button_0", [this] { removeFromParent(); }}, {"Button_1", [] {}}, {"Button_2", [] {}}});
     if (!topScoreLabel || buttons.empty()) return false;
+    engine::Button* close = buttons[0].get();
+    if (!DialogKeys::attach(this, {DialogKeys::pressing(close), {close}})) return false;
     for (size_t i = 0; i < buttons.size(); ++i) {
         buttonPositions.push_back(buttons[i]->getPosition());
         buttons[i]->setVisible(i == 0);

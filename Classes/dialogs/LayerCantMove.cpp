@@ -3,6 +3,7 @@
 #include "dialogs/LayerCantMove.h"
 
 #include "scene/LayerMainUI.h"
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 #include "shell/uiToolsEffects.h"
 
@@ -12,7 +13,10 @@ bool LayerCantMove::init() {
     if (!layoutRoot) return false;
     const auto buttons = DialogParts::bindButtons(
         layoutRoot, {{"Button_0", [this] { dealNewGame(); }}, {"Button_1", [this] { close(); }}});
-    return !buttons.empty();
+    if (buttons.empty()) return false;
+    // Esc keeps playing; Enter deals the new game.
+    return DialogKeys::attach(this, {DialogKeys::pressing(buttons[1].get()), {buttons[0].get()}}) !=
+           nullptr;
 }
 
 void LayerCantMove::dealNewGame() {

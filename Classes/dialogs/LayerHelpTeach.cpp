@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 
 namespace {
@@ -31,7 +32,11 @@ bool LayerHelpTeach::init() {
     }
     pager = Pager(PAGE_COUNT, buttons[1].get(), buttons[2].get());
     updataBtShow();
-    return true;
+    // Enter turns to the next page, and on the last one closes; the arrows turn the pages.
+    return DialogKeys::attach(this, {DialogKeys::pressing(buttons[0].get()),
+                                     {buttons[2].get(), buttons[0].get()},
+                                     buttons[1].get(),
+                                     buttons[2].get()}) != nullptr;
 }
 
 void LayerHelpTeach::turnPage(int delta) {

@@ -6,16 +6,10 @@
 #include "dialogs/LayerStatisic.h"
 #include "dialogs/LayerTop.h"
 #include "scene/LayerMainUI.h"
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 #include "shell/uiToolsEffects.h"
 #include "tools/uiData.h"
-
-namespace {
-
-// Above the menu's own layout.
-constexpr int RECORDS_Z = 10;
-
-}  // namespace
 
 bool LayerPauseGame::init() {
     if (!LayerBase::init()) return false;
@@ -27,7 +21,9 @@ bool LayerPauseGame::init() {
                    {"Button_3", [this] { dealAndLeave(Deal::HuoJu); }},
                    {"Button_4", [this] { openAbove(LayerStatisic::create()); }},
                    {"Button_5", [this] { openAbove(LayerTop::create()); }}});
-    return !buttons.empty();
+    if (buttons.empty()) return false;
+    // Esc leaves as a tap beside the buttons does.
+    return DialogKeys::attach(this, {[this] { uiExitAction(); }, {buttons[0].get()}}) != nullptr;
 }
 
 // The base claims every touch no button took, so a touch on the dim closes the menu when it
@@ -37,7 +33,7 @@ void LayerPauseGame::onTouchEnded(engine::Touch*, engine::Event*) {
 }
 
 void LayerPauseGame::openAbove(engine::Node* records) {
-    if (records) addChild(records, RECORDS_Z);
+    if (records) addChild(records, DialogParts::OVERLAY_Z);
 }
 
 void LayerPauseGame::dealAndLeave(Deal deal) {

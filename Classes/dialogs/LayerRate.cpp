@@ -3,6 +3,7 @@
 #include "dialogs/LayerRate.h"
 
 #include "VandorSDK/VandorSDK.h"
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 #include "shell/uiToolsEffects.h"
 
@@ -23,8 +24,9 @@ bool LayerRate::init() {
     if (!thanksSprite || !hintSprite || !clickHint) return false;
     thanksSprite->setVisible(false);
     hintSprite->setVisible(true);
-    if (!DialogParts::bindButton(rootNode, "Button_0", [this] { removeFromParent(); }))
-        return false;
+    engine::Button* close =
+        DialogParts::bindButton(rootNode, "Button_0", [this] { removeFromParent(); });
+    if (!close) return false;
     for (int i = 0; i < STARS; ++i) {
         // Every touch of a star, even one that goes on to be cancelled, selects it.
         const auto release = DialogParts::onRelease([i] {
@@ -42,5 +44,7 @@ bool LayerRate::init() {
     }
     clickHint->setVisible(false);
     uiTools::playTimeLineAni(clickHint, "Node_Click.csb", true);
-    return true;
+    // Enter hands the player to the store's rating.
+    return DialogKeys::attach(this, {DialogKeys::pressing(close), {buttons[RATE_BUTTON].get()}}) !=
+           nullptr;
 }

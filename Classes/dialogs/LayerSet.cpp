@@ -13,6 +13,7 @@
 #include "engine/i18n/Retranslate.h"
 #include "engine/i18n/Translate.h"
 #include "scene/LayerMainUI.h"
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 #include "shell/LanguageChoice.h"
 #include "shell/MusicHelper.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-// Above the settings' own layout.
-constexpr int OVERLAY_Z = 10;
 // The button that shows the card theme and opens the themes dialog.
 constexpr int THEME_BUTTON = 8;
 // The button that names the language in use and steps to the next.
@@ -58,6 +57,8 @@ bool LayerSet::init() {
                    {"Button_11", [this] { nextLanguage(); }},
                    {"Button_12", [this] { toggleWinnableOnly(); }}});
     if (buttons.empty()) return false;
+    engine::Button* done = buttons[0].get();
+    if (!DialogKeys::attach(this, {DialogKeys::pressing(done), {done}})) return false;
     for (const auto& button : buttons) buttonPositions.push_back(button->getPosition());
     for (int s = 0; s < uiData::SWITCH_COUNT; ++s) showSwitch(static_cast<uiData::Switch>(s));
     showWinnableOnly();
@@ -122,7 +123,7 @@ void LayerSet::saveAndClose() {
 }
 
 void LayerSet::openAbove(engine::Node* overlay) {
-    if (overlay) addChild(overlay, OVERLAY_Z);
+    if (overlay) addChild(overlay, DialogParts::OVERLAY_Z);
 }
 
 // What a switch changes beyond its own flag. The sound switches act on the audio at once; the

@@ -7,6 +7,7 @@
 #include "VandorSDK/VandorSDK.h"
 #include "engine/i18n/Translate.h"
 #include "records/Statistics.h"
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 #include "tools/WinnableDeals.h"
 #include "tools/uiRms.h"
@@ -35,6 +36,8 @@ bool LayerStatisic::init() {
                                                   {"Button_3", [this] { tabs.choose(2); }},
                                                   {"Button_4", [this] { resetStatiscData(); }}});
     if (buttons.empty()) return false;
+    engine::Button* close = buttons[0].get();
+    if (!DialogKeys::attach(this, {DialogKeys::pressing(close), {close}})) return false;
     for (const auto& b : buttons) buttonPositions.push_back(b->getPosition());
     tabs =
         TabStrip({{buttons[1].get(), "res/statistic/btcard0.png", "res/statistic/btcardon0.png"},

@@ -3,6 +3,7 @@
 #include "dialogs/LayerSubmit.h"
 
 #include "daily/LayerDailyTop.h"
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 #include "tools/uiData.h"
 #include "tools/uiRms.h"
@@ -22,6 +23,9 @@ bool LayerSubmit::init() {
         rootNode, {{"Button_0", [this] { uiExitAction(); }}, {"Button_1", [this] { submit(); }}});
     nameField = rootNode->getChildByName<engine::TextField*>("TextField_name");
     if (buttons.empty() || !nameField) return false;
+    // Esc leaves the records as they were; Enter enters the typed name.
+    if (!DialogKeys::attach(this, {DialogKeys::pressing(buttons[0].get()), {buttons[1].get()}}))
+        return false;
     // A limit of 0 (none) or a longer one in the layout would let a name grow without end.
     const int limit = nameField->getMaxLength();
     if (limit <= 0 || limit > kMaxNameLength) nameField->setMaxLength(kMaxNameLength);

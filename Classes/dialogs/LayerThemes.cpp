@@ -3,6 +3,7 @@
 
 #include "dialogs/LayerSet.h"
 #include "engine/ui/ListView.h"
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 #include "shell/uiToolsEffects.h"
 #include "tools/uiData.h"
@@ -18,8 +19,9 @@ bool LayerThemes::init() {
     if (!LayerBase::init()) return false;
     rootNode = DialogParts::open(this, "Layer_Themes.csb", 4, DialogParts::Effect::None);
     if (!rootNode) return false;
-    if (!DialogParts::bindButton(rootNode, "Button_Close", [this] { removeFromParent(); }))
-        return false;
+    engine::Button* close =
+        DialogParts::bindButton(rootNode, "Button_Close", [this] { removeFromParent(); });
+    if (!close) return false;
     auto* list = rootNode->getChildByName<engine::ListView*>("ListView_list");
     if (!list) return false;
     buttons = DialogParts::bindButtons(list, {{"Button_0", [this] { choose(0); }},
@@ -33,7 +35,7 @@ bool LayerThemes::init() {
         uiTools::moveNodeToNodeChild(themeEffectNode, buttons[uiData::pokerMode].get(), EFFECT_Z);
     }
     uiTools::playTimeLineAni(themeEffectNode, "Node_Themes_eff1.csb", true);
-    return true;
+    return DialogKeys::attach(this, {DialogKeys::pressing(close), {close}}) != nullptr;
 }
 
 void LayerThemes::choose(int theme) {

@@ -6,6 +6,7 @@
 #include "VandorSDK/VandorSDK.h"
 #include "records/RecordsText.h"
 #include "records/TopTen.h"
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 #include "tools/uiData.h"
 
@@ -23,6 +24,8 @@ bool LayerTop::init() {
                                                   {"Button_1", [this] { tabs.choose(0); }},
                                                   {"Button_2", [this] { tabs.choose(1); }}});
     if (buttons.empty()) return false;
+    engine::Button* close = buttons[0].get();
+    if (!DialogKeys::attach(this, {DialogKeys::pressing(close), {close}})) return false;
     for (const auto& b : buttons) buttonPositions.push_back(b->getPosition());
     tabs = TabStrip({{buttons[1].get(), "res/topscore/btcard1.png", "res/topscore/btcardon1.png"},
                      {buttons[2].get(), "res/topscore/btcard2.png", "res/topscore/btcardon2.png"}},

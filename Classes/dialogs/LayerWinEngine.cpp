@@ -8,6 +8,7 @@
 #include "records/RecordsText.h"
 #include "records/TopTen.h"
 #include "scene/LayerMainUI.h"
+#include "shell/DialogKeys.h"
 #include "shell/DialogParts.h"
 #include "shell/MusicHelper.h"
 #include "tools/uiData.h"
@@ -58,6 +59,9 @@ bool LayerWinEngine::init() {
     buttons = DialogParts::bindButtons(layoutRoot, {{"Button_1", [this] { removeFromParent(); }},
                                                     {"Button_2", [this] { dealNext(); }}});
     if (buttons.empty() || !scoreLabel || !timeLabel || !stepLabel || !highScoreLabel) return false;
+    // Esc and Enter close it over the finished game, as its first button does.
+    engine::Button* close = buttons[0].get();
+    if (!DialogKeys::attach(this, {DialogKeys::pressing(close), {close}})) return false;
 
     DialogParts::after(this, AD_DELAY, [this] { ShowAd(); });
     scheduleUpdate();

@@ -10,6 +10,7 @@
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "scene/LayerMainUI.h"
+#include "shell/KeyBindings.h"
 #include "shell/MusicHelper.h"
 #include "tools/uiData.h"
 #include "tools/uiRms.h"
@@ -27,11 +28,12 @@ bool LayerLogo::init() {
     if (!LayerBase::init()) return false;
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
+    keys->onKeyPressed = [this](int code, engine::Event* e) { onKeyPressed(code, e); };
     getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
     rootNode = engine::CSLoader::createNode("Scene6_main.csb");
     engine::Node* panel = rootNode ? rootNode->getChildByName("Panel_m") : nullptr;
-    auto* play = panel ? panel->getChildByName<engine::Button*>("Button_play") : nullptr;
+    play = panel ? panel->getChildByName<engine::Button*>("Button_play") : nullptr;
     // Without its layout (a broken install) the title cannot be played: refuse to start.
     if (!play) {
         engine::log("LayerLogo: \"Scene6_main.csb\" with Panel_m/Button_play is missing");
@@ -70,8 +72,14 @@ void LayerLogo::EndOfAction() {
     titleTimeline->play("animation1", true);
 }
 
+// The phone's back key and Esc ask to quit; Enter and Space press Play.
 void LayerLogo::onKeyReleased(int keyCode, engine::Event*) {
-    if (keyCode == engine::kKeyCodeBack) VandorSDK::onQuit();
+    const std::optional<KeyAction> action = keyActionFor(KeyScreen::Title, keyCode);
+    if (keyCode == engine::kKeyCodeBack || action == KeyAction::Leave) VandorSDK::onQuit();
+}
+
+void LayerLogo::onKeyPressed(int keyCode, engine::Event*) {
+    if (keyActionFor(KeyScreen::Title, keyCode) == KeyAction::Choose) play->activate();
 }
 
 void LayerLogo::menuPlayCallback(engine::Ref*, engine::Widget::TouchEventType type) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/layout/ActionTimeline.h"
+#include "engine/ui/Button.h"
 #include "shell/LayerBase.h"
 
 class LayerLogo : public LayerBase {
@@ -22,6 +23,7 @@ class LayerLogo : public LayerBase {
 
     void EndOfAction();
     void onKeyReleased(int keyCode, engine::Event* event);
+    void onKeyPressed(int keyCode, engine::Event* event);
     void menuPlayCallback(engine::Ref* sender, engine::Widget::TouchEventType type);
     // The day-change rule: a new calendar day resets the daily best and rebuilds its list.
     static void checkIsFirtLogin();
@@ -29,4 +31,5 @@ class LayerLogo : public LayerBase {
   private:
     int frameCount = 0;
     engine::ActionTimeline* titleTimeline = nullptr;
+    engine::Button* play = nullptr;
 };

@@ -58,15 +58,22 @@ void LayerMainUI::modifyDownUI() {
 }
 
 // The back key asks to quit under any dialog, as on the phone; the host decides what that means.
+// Esc reaches the table only when no dialog took it.
 void LayerMainUI::onKeyReleased(int keyCode, engine::Event*) {
-    if (keyCode == engine::kKeyCodeBack) VandorSDK::onQuit();
+    if (keyCode == engine::kKeyCodeBack) {
+        VandorSDK::onQuit();
+        return;
+    }
+    const std::optional<KeyAction> action = keyActionFor(KeyScreen::Table, keyCode);
+    if (action && actsOnRelease(*action) && !hasDialogOpen()) runKeyAction(*action);
 }
 
 // Shortcuts act as the key goes down, with the modifiers held then: Ctrl let go a moment before
 // Z is still Ctrl+Z.
 void LayerMainUI::onKeyPressed(int keyCode, engine::Event*) {
     if (hasDialogOpen()) return;
-    if (const std::optional<KeyAction> action = keyActionFor(keyCode)) runKeyAction(*action);
+    const std::optional<KeyAction> action = keyActionFor(KeyScreen::Table, keyCode);
+    if (action && !actsOnRelease(*action)) runKeyAction(*action);
 }
 
 // Dialogs lie above everything on the table and find it again as their parent.

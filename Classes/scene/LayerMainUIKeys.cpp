@@ -1,10 +1,11 @@
 // The keyboard on the table: shortcuts that press the bar's buttons, redo, and card play with a
 // focus ring moved by Tab and the arrows, Enter picking cards up and putting them down.
+#include "VandorSDK/VandorSDK.h"
 #include "dialogs/LayerHowToPlay.h"
-#include "engine/core/Layer.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "scene/LayerMainUI.h"
+#include "shell/FocusRing.h"
 #include "shell/MusicHelper.h"
 #include "table/TableRules.h"
 #include "tools/uiData.h"
@@ -12,9 +13,6 @@
 namespace {
 
 constexpr const char* SOUND_CLICK = "sound/click.mp3";
-constexpr float RING_WIDTH = 4;
-constexpr float RING_GAP = 3;
-constexpr engine::Color4B RING_COLOR{90, 200, 255, 255};
 // Above the cards, even raised ones, and under every dialog.
 constexpr int RING_Z = LayerMainUI::DIALOG_Z - 1;
 
@@ -85,9 +83,17 @@ void LayerMainUI::runKeyAction(KeyAction action) {
             MusicHelper::shared()->playEffect(SOUND_CLICK);
             ShowHowToPlay();
             break;
-        case KeyAction::PickOrDrop:
+        case KeyAction::Choose:
             if (!focusShown) break;
             keyboardPickOrDrop();
+            break;
+        case KeyAction::Leave:
+            // Cards held by the keyboard go back first; only a table with none asks to quit.
+            if (keyboardPick) {
+                putBackKeyboardPick();
+            } else {
+                VandorSDK::onQuit();
+            }
             break;
         default:
             // The first press of a focus key only shows the ring.
@@ -95,23 +101,14 @@ void LayerMainUI::runKeyAction(KeyAction action) {
                 focus = table::moveFocus(tableState, LIST_XY, focus, focusMoveOf(action));
             break;
     }
-    if (action >= KeyAction::FocusNext) showFocus();
+    if (action >= KeyAction::FocusNext && action <= KeyAction::Choose) showFocus();
 }
 
-// Four bars round a card, drawn by the table above every card.
+// The ring round a card, drawn by the table above every card.
 void LayerMainUI::addFocusRing() {
-    focusRing = engine::Node::create();
-    const float w = table::CARD_WIDTH + 2 * RING_GAP, h = table::CARD_HEIGHT + 2 * RING_GAP;
-    const engine::Rect bars[] = {
-        {-w / 2 - RING_WIDTH, h / 2, w + 2 * RING_WIDTH, RING_WIDTH},
-        {-w / 2 - RING_WIDTH, -h / 2 - RING_WIDTH, w + 2 * RING_WIDTH, RING_WIDTH},
-        {-w / 2 - RING_WIDTH, -h / 2, RING_WIDTH, h},
-        {w / 2, -h / 2, RING_WIDTH, h}};
-    for (const engine::Rect& bar : bars) {
-        auto* edge = engine::LayerColor::create(RING_COLOR, bar.size.width, bar.size.height);
-        edge->setPosition(bar.origin);
-        focusRing->addChild(edge);
-    }
+    FocusRing* ring = FocusRing::create();
+    ring->frame({table::CARD_WIDTH, table::CARD_HEIGHT});
+    focusRing = ring;
     focusRing->setVisible(false);
     addChild(focusRing, RING_Z);
     // The mouse hides the ring: a listener above every dialog that notes each touch and lets it

@@ -14,6 +14,8 @@ namespace DialogParts {
 
 // No black dim layer under the layout.
 constexpr float NO_DIM = 0;
+// Where a dialog puts a dialog it opens over itself, above its own layout.
+constexpr int OVERLAY_Z = 10;
 // The common open effect grows the dialog from 0.3 to full size with a bounce.
 enum class Effect { Grows, None };
 enum class Timeline { Still, Loops };

@@ -67,6 +67,14 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
                 static_cast<int>(n[0]));
             runFrames(1);
             break;
+        case K::Keystroke: {
+            engine::EventDispatcher& events = engine::Director::getInstance()->getEventDispatcher();
+            events.dispatchKeyPressed(static_cast<int>(n[0]));
+            runFrames(1);
+            events.dispatchKeyReleased(static_cast<int>(n[0]));
+            runFrames(1);
+            break;
+        }
         case K::Background:
             hooks_.enterBackground();
             break;

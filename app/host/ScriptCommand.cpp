@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
+
+#include "engine/event/KeyCodes.h"
 
 #include "host/LineReader.h"
 
@@ -34,6 +37,40 @@ constexpr Grammar kGrammar[] = {
     {"size", ScriptCommand::Kind::Size, 2, 2, false},
     {"quit", ScriptCommand::Kind::Quit, 0, 0, false},
 };
+
+struct NamedKey {
+    const char* name;
+    int code;
+};
+
+constexpr NamedKey kKeyNames[] = {
+    {"Escape", engine::key::Escape}, {"Enter", engine::key::Enter}, {"Space", engine::key::Space},
+    {"Tab", engine::key::Tab},       {"Left", engine::key::Left},   {"Right", engine::key::Right},
+    {"Up", engine::key::Up},         {"Down", engine::key::Down},   {"F1", engine::key::F1},
+};
+
+// "Escape", "Enter", "Shift+Tab", "Ctrl+z": a key the game knows, with its modifiers; 0 for
+// none.
+int keyNamed(std::string_view name) {
+    int modifiers = 0;
+    for (;;) {
+        if (name.starts_with("Ctrl+")) {
+            modifiers |= engine::key::Ctrl;
+            name.remove_prefix(5);
+        } else if (name.starts_with("Shift+")) {
+            modifiers |= engine::key::Shift;
+            name.remove_prefix(6);
+        } else {
+            break;
+        }
+    }
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+        return engine::key::letter(name[0]) | modifiers;
+    for (const NamedKey& k : kKeyNames) {
+        if (name == k.name) return k.code | modifiers;
+    }
+    return 0;
+}
 
 bool parseNumber(const std::string& word, double& out) {
     char* end = nullptr;
@@ -114,6 +151,13 @@ ScriptParse parseScriptLine(const std::string& rawLine, int lineNumber) {
         }
         if (rest.empty()) return fail(name + " takes the text to type");
         command.text = rest;
+    } else if (double number = 0; grammar->kind == ScriptCommand::Kind::Key && args.size() == 1 &&
+                                  !parseNumber(args[0], number)) {
+        // A name rather than a number: a keystroke of the desktop's keyboard.
+        const int code = keyNamed(args[0]);
+        if (code == 0) return fail("'" + args[0] + "' is no key the game knows");
+        command.kind = ScriptCommand::Kind::Keystroke;
+        command.numbers.push_back(code);
     } else if (grammar->takesText) {
         if (args.size() != 1) return fail(name + " takes one name");
         command.text = args[0];

@@ -13,7 +13,8 @@ struct ScriptCommand {
         Drag,
         Press,
         Text,
-        Key,
+        Key,        // a key's release by its number: the phone's back key is 6
+        Keystroke,  // a desktop key by its name, pressed and released
         Background,
         Foreground,
         Dump,
@@ -23,7 +24,7 @@ struct ScriptCommand {
     };
 
     Kind kind = Kind::Quit;
-    std::vector<double> numbers;  // the numeric arguments, in order
+    std::vector<double> numbers;  // the numeric arguments, in order; a keystroke's key code
     std::string text;  // the widget name of press, the file of screenshot, the typed text
     int line = 0;
 };

@@ -26,8 +26,8 @@
 #include "host/StateDump.h"
 #include "host/WidgetFinder.h"
 #include "scene/GameApplication.h"
-#include "scene/KeyBindings.h"
 #include "scene/LayerLogo.h"
+#include "shell/KeyBindings.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     config.fontDir = "/res/fonts";
     config.quitQuestion = engine::tr("Quit Klondike?");
     config.quitHint = engine::tr("Tap here: quit    Back or beside: stay");
-    config.takesKey = [](int code) { return keyActionFor(code).has_value(); };
+    config.takesKey = [](int code) { return isGameKey(code); };
     engine::web::WebHost::open(std::move(config));
     return 0;
 }

@@ -14,7 +14,7 @@ bool typesText(int code) {
 
 std::optional<int> keyChord(int code, HeldModifiers held, Typing typing) {
     if (code == 0 || (typesText(code) && typing == Typing::Yes)) return std::nullopt;
-    if (code == kKeyCodeBack) return code;
+    if (code == kKeyCodeBack || code == key::Escape) return code;
     if (held.ctrl) code |= key::Ctrl;
     if (held.shift) code |= key::Shift;
     return code;

@@ -15,7 +15,7 @@ struct HeldModifiers {
 };
 
 // `code` is the key's own engine code (KeyCodes.h), 0 for a key the game has no code for. The
-// back key never carries modifiers: Shift+Esc is still the back key.
+// back key and Esc never carry modifiers: Shift+Esc is still Esc.
 std::optional<int> keyChord(int code, HeldModifiers held, Typing typing);
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 // The key codes keyboard listeners receive: the phone's back key as the platform numbers it,
 // and the few desktop keys the game uses, numbered above every phone code, with the held
-// modifiers added as bits (Ctrl+Shift+Z is key::Z | key::Ctrl | key::Shift).
+// modifiers added as bits (Ctrl+Shift+Z is key::Z | key::Ctrl | key::Shift). Esc is a key of
+// its own, not the back key: the phone's back key keeps the phone's meaning on every host.
 #pragma once
 
 namespace engine {
 
-// The Android back key; the desktop sends it for Escape.
+// The Android back key (and a keyboard's Back key, where it has one).
 inline constexpr int kKeyCodeBack = 6;
 
 namespace key {
@@ -18,6 +19,7 @@ inline constexpr int Right = 0x1004;
 inline constexpr int Up = 0x1005;
 inline constexpr int Down = 0x1006;
 inline constexpr int F1 = 0x1007;
+inline constexpr int Escape = 0x1008;
 // Letters by their place in the alphabet.
 inline constexpr int A = 0x1100;
 inline constexpr int letter(char c) {

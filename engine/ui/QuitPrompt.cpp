@@ -20,7 +20,7 @@ constexpr const char* kFont = "fonts/DejaVuSans-Bold.ttf";
 
 QuitPrompt::Answer QuitPrompt::onKey(int code) const {
     if (code == key::Enter) return Answer::Quit;
-    if (code == kKeyCodeBack) return Answer::Stay;
+    if (code == key::Escape || code == kKeyCodeBack) return Answer::Stay;
     return Answer::Undecided;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/event/KeyCodes.h"
+
 TEST(ScriptParse, AcceptsEveryCommandWithItsArguments) {
     struct Case {
         const char* line;
@@ -20,6 +22,13 @@ TEST(ScriptParse, AcceptsEveryCommandWithItsArguments) {
         {"text Zoë  the  Great ", K::Text, {}, "Zoë  the  Great"},
         {"  key 6   # back", K::Key, {6}, ""},
         {"key -2147483648", K::Key, {-2147483648.0}, ""},
+        {"key Escape", K::Keystroke, {engine::key::Escape}, ""},
+        {"key F1", K::Keystroke, {engine::key::F1}, ""},
+        {"key Shift+Tab", K::Keystroke, {engine::key::Tab | engine::key::Shift}, ""},
+        {"key Ctrl+Shift+z",
+         K::Keystroke,
+         {engine::key::Z | engine::key::Ctrl | engine::key::Shift},
+         ""},
         {"background", K::Background, {}, ""},
         {"foreground", K::Foreground, {}, ""},
         {"dump", K::Dump, {}, ""},
@@ -64,6 +73,9 @@ TEST(ScriptParse, MalformedLinesNameTheLine) {
                              "key 6.5",
                              "key 1e300",  // no int holds it
                              "key -2147483649",
+                             "key Esc",    // no such name
+                             "key Ctrl+",  // a modifier alone
+                             "key Escape Enter",
                              "dump now",
                              "text",
                              "text   ",

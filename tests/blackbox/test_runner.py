@@ -9,6 +9,8 @@ import sys
 import tempfile
 import unittest
 
+from session import Session
+
 KLONDIKE = None  # set from the command line
 SHOTS = None  # where the pictures a person looks at after a run are kept
 
@@ -20,6 +22,25 @@ def read_bytes(path):
 
 def abs_days(y, m, d):
     return datetime.date(y, m, d).toordinal() - 1  # 1 January of year 1 is day 0
+
+
+def pixel_column(png, x, top, height):
+    """The (r, g, b) pixels of the column x from row `top` down, in picture coordinates."""
+    raw = subprocess.run(["convert", png, "-crop", f"1x{height}+{x}+{top}", "-depth", "8",
+                          "rgb:-"], capture_output=True, check=True).stdout
+    return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+
+
+def contrast(a, b):
+    """The contrast ratio of two sRGB colours, 1 (the same) to 21 (black on white)."""
+    def luminance(rgb):
+        def linear(c):
+            c /= 255
+            return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+        r, g, b = (linear(c) for c in rgb)
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
 
 
 class Run:
@@ -141,6 +162,80 @@ def pixel(png, x, y):
                           f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
                          capture_output=True, text=True, check=True).stdout
     return tuple(int(v) for v in out.split(","))
+
+
+class Keys(InDataDir):
+    """The desktop's keyboard through the script's named keys: Esc closes a dialog and asks to
+    quit only on the title and the bare table; the phone's back key keeps asking to quit."""
+
+    # Each dialog from the table as presses, with the dialog it opens.
+    DIALOGS = [
+        (["press Button_3"], "LayerPauseGame"),
+        (["press Button_3", "wait 0.6", "press Button_4"], "LayerStatisic"),
+        (["press Button_3", "wait 0.6", "press Button_5"], "LayerTop"),
+        (["press Button_1"], "LayerSet"),
+        (["press Button_1", "wait 0.6", "press Button_10"], "LayerHowToPlay"),
+        (["press Button_2"], "LayerDaily"),
+        (["press Button_2", "wait 0.6", "press Button_3"], "LayerDailyHelp"),
+    ]
+
+    def quits(self, dump):
+        return dump["sdk"].count("onQuit")
+
+    def test_esc_closes_each_dialog_and_asks_to_quit_only_on_the_bare_table(self):
+        session = Session(KLONDIKE, self.data, seed=3)
+        session.open_table()
+        for presses, layer in self.DIALOGS:
+            with self.subTest(layer):
+                session.send(*presses, "wait 0.6")
+                opened = session.dump()
+                self.assertEqual(opened["layers"][-1], layer)
+                session.send("key Escape", "wait 0.5")
+                closed = session.dump()
+                self.assertEqual(closed["layers"], opened["layers"][:-1])
+                self.assertEqual(self.quits(closed), 0)
+                # Back to the bare table, one dialog at a time.
+                while len(closed["layers"]) > 1:
+                    session.send("key Escape", "wait 0.5")
+                    closed = session.dump()
+                self.assertEqual(self.quits(closed), 0)
+        session.send("key Escape")
+        self.assertEqual(self.quits(session.dump()), 1)
+        self.assertEqual(session.close(), 0)
+
+    def test_the_back_key_asks_to_quit_in_a_dialog_and_leaves_it_open(self):
+        session = Session(KLONDIKE, self.data, seed=3)
+        session.open_table()
+        session.send("press Button_3", "wait 0.6", "key 6")
+        dump = session.dump()
+        self.assertEqual(dump["layers"][-1], "LayerPauseGame")
+        self.assertEqual(self.quits(dump), 1)
+        self.assertEqual(session.close(), 0)
+
+    def test_the_title_quits_on_esc_and_plays_on_enter_or_space(self):
+        run = Run("frames 1\nkey Escape\ndump\nkey Enter\nframes 2\ndump\n", self.data)
+        self.assertEqual(run.dumps[0]["sdk"], ["onQuit"])
+        self.assertEqual(run.dumps[0]["scene"], "LayerLogo")
+        self.assertEqual(run.dumps[1]["scene"], "LayerMainUI")
+        with tempfile.TemporaryDirectory() as other:
+            run = Run("frames 1\nkey Space\nframes 2\ndump\n", other)
+        self.assertEqual(run.dumps[0]["scene"], "LayerMainUI")
+
+
+    def test_the_tables_focus_ring_is_thick_and_stands_out_on_the_cloth_and_on_a_card(self):
+        plain = os.path.join(SHOTS, "table_without_ring.png")
+        ringed = os.path.join(SHOTS, "table_focus_ring.png")
+        run = Run(f"press Button_play\nwait 2\npress Button_0\nframes 2\nscreenshot {plain}\n"
+                  f"key Tab\nframes 1\nscreenshot {ringed}\ndump\n", self.data, seed=7)
+        card = run.dumps[0]["table"]["piles"][0][-1]  # the ring starts on the first column
+        # The column of pixels from the card's lower edge down over the cloth.
+        x, top = card["x"], 1280 - (card["y"] - 137 // 2)
+        ring = [(a, b) for a, b in zip(pixel_column(ringed, x, top, 24),
+                                       pixel_column(plain, x, top, 24)) if a != b]
+        self.assertGreaterEqual(len(ring), 6, "a ring this thin is lost at a glance")
+        self.assertGreaterEqual(max(contrast(a, b) for a, b in ring), 3, "lost on the cloth")
+        self.assertGreaterEqual(max(contrast(a, (255, 255, 255)) for a, _ in ring), 3,
+                                "lost on a card's white face")
 
 
 class Screenshots(unittest.TestCase):

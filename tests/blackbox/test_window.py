@@ -83,7 +83,9 @@ class Window(unittest.TestCase):
 
     def test_click_play_saves_and_escape_asks_before_quitting(self):
         proc = x_session(
-            'run --verbose; xprop -id $wid > "$DATA/props"; click 360 330; '
+            'run --verbose; xprop -id $wid > "$DATA/props"; click 360 330 2.5; '
+            # The first table ever offers the tutorial: Esc closes it, the next asks to quit.
+            'xdotool windowfocus "$wid" key Escape; sleep 0.5; '
             'xdotool windowfocus "$wid" key Escape; sleep 0.5; '
             'kill -0 $pid || exit 5; shot quit_prompt; '
             'xdotool windowfocus "$wid" key Return; ended || { kill $pid; exit 4; }; wait $pid',
@@ -97,6 +99,17 @@ class Window(unittest.TestCase):
             props = f.read()
         self.assertIn("_NET_WM_ICON(CARDINAL) = \tIcon (128 x 128)", props)
         self.assertIn("program specified minimum size: 270 by 480", props)
+
+    def test_escape_closes_the_menu_and_asks_to_quit_only_on_the_bare_table(self):
+        played_once_headless(self.data)
+        proc = x_session(
+            'run --verbose; click 360 330 2.5; click 300 60; '
+            'xdotool windowfocus "$wid" key Escape; sleep 1; shot menu_closed_by_escape; '
+            'xdotool windowfocus "$wid" key Escape; sleep 0.5; '
+            'xdotool windowfocus "$wid" key Return; ended || { kill $pid; exit 4; }; wait $pid',
+            self.data)
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        self.assertEqual(proc.stderr.count("sdk: onQuit"), 1, "the menu's Esc asked to quit")
 
     def test_wide_window_letterboxes_true_cards_and_its_margins_take_no_touch(self):
         played_once_headless(self.data)

@@ -1,5 +1,5 @@
-// The key rule every backend follows: modifiers added, the back key bare, typing keys silent
-// while a text field takes them.
+// The key rule every backend follows: modifiers added, the back key and Esc bare, typing keys
+// silent while a text field takes them.
 #include "engine/event/KeyChord.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,9 @@ TEST(KeyChord, ModifiersAddToKeysButNotToTheBackKeyAndTypingKeysAreTextWhileTypi
     } cases[] = {
         {"Ctrl+Shift+Z", key::Z, {true, true}, Typing::No, key::Z | key::Ctrl | key::Shift},
         {"Shift+Tab", key::Tab, {false, true}, Typing::No, key::Tab | key::Shift},
-        {"Shift+Esc is the back key", kKeyCodeBack, {false, true}, Typing::No, kKeyCodeBack},
+        {"Shift+Back is the back key", kKeyCodeBack, {false, true}, Typing::No, kKeyCodeBack},
+        {"Ctrl+Esc is Esc", key::Escape, {true, false}, Typing::No, key::Escape},
+        {"Esc while typing", key::Escape, {}, Typing::Yes, key::Escape},
         {"a letter while typing", key::H, {}, Typing::Yes, std::nullopt},
         {"Space while typing", key::Space, {}, Typing::Yes, std::nullopt},
         {"Tab while typing", key::Tab, {}, Typing::Yes, std::nullopt},

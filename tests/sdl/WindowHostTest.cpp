@@ -141,11 +141,14 @@ TEST_F(WindowHostTest, WideWindowLetterboxesAndItsMarginsTakeNoTouch) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(WindowHostTest, EscapeArrivesAsTheBackKey) {
+// Esc is the desktop's own key; only a keyboard's Back key is the phone's back key.
+TEST_F(WindowHostTest, EscapeArrivesAsItsOwnKeyAndTheBackKeyAsTheBackKey) {
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     key(SDL_KEYUP, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_AC_BACK);
     key(SDL_KEYUP, SDLK_F5);
-    const std::vector<std::string> expected = {"pressed 6", "released 6"};
+    const std::string esc = std::to_string(engine::key::Escape);
+    const std::vector<std::string> expected = {"pressed " + esc, "released " + esc, "released 6"};
     EXPECT_EQ(seen, expected);
 }
 
@@ -163,7 +166,8 @@ TEST_F(WindowHostTest, GameKeysArriveWithTheirModifiersAndLettersStayTextWhileTy
         {SDLK_KP_ENTER, KMOD_NONE, engine::key::Enter},
         {SDLK_TAB, KMOD_LSHIFT, engine::key::Tab | engine::key::Shift},
         {SDLK_F1, KMOD_NONE, engine::key::F1},
-        {SDLK_ESCAPE, KMOD_LCTRL, engine::kKeyCodeBack},
+        {SDLK_ESCAPE, KMOD_LCTRL, engine::key::Escape},
+        {SDLK_AC_BACK, KMOD_LSHIFT, engine::kKeyCodeBack},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.sym));

@@ -12,7 +12,7 @@ struct Entry {
 };
 
 constexpr Entry kKeys[] = {
-    {SDLK_ESCAPE, kKeyCodeBack}, {SDLK_AC_BACK, kKeyCodeBack}, {SDLK_RETURN, key::Enter},
+    {SDLK_ESCAPE, key::Escape},  {SDLK_AC_BACK, kKeyCodeBack}, {SDLK_RETURN, key::Enter},
     {SDLK_KP_ENTER, key::Enter}, {SDLK_SPACE, key::Space},     {SDLK_TAB, key::Tab},
     {SDLK_LEFT, key::Left},      {SDLK_RIGHT, key::Right},     {SDLK_UP, key::Up},
     {SDLK_DOWN, key::Down},      {SDLK_F1, key::F1},

@@ -1,5 +1,6 @@
-// SDL's keys to the engine's key codes: Escape is the back key, the few keys the game uses
-// keep their Ctrl and Shift; every other key is none of the game's business.
+// SDL's keys to the engine's key codes: Esc and a keyboard's Back key are keys of their own
+// without modifiers, the few other keys the game uses keep their Ctrl and Shift; every other
+// key is none of the game's business.
 #pragma once
 
 #include <optional>

@@ -21,7 +21,8 @@ TEST(QuitPrompt, EnterOrAClickOnTheBoxQuitsEscOrAClickBesideItStays) {
         Answer expected;
     } cases[] = {
         {"Enter", prompt.onKey(engine::key::Enter), Answer::Quit},
-        {"Esc", prompt.onKey(engine::kKeyCodeBack), Answer::Stay},
+        {"Esc", prompt.onKey(engine::key::Escape), Answer::Stay},
+        {"the back key", prompt.onKey(engine::kKeyCodeBack), Answer::Stay},
         {"another key", prompt.onKey(engine::key::Space), Answer::Undecided},
         {"click on the box", prompt.onClick(engine::Vec2{360, 640}, upright), Answer::Quit},
         {"click beside it", prompt.onClick(engine::Vec2{360, 200}, upright), Answer::Stay},

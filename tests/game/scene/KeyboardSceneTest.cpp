@@ -4,40 +4,58 @@
 
 #include "TableFixture.h"
 #include "engine/event/KeyCodes.h"
-#include "scene/KeyBindings.h"
+#include "shell/KeyBindings.h"
 
 namespace {
 
 using KeyboardSceneTest = TableFixture;
 using namespace engine::key;
 
-TEST(KeyBindings, EveryShortcutNamesItsAction) {
+TEST(KeyBindings, EachScreenNamesTheActionsOfItsKeys) {
+    const KeyScreen TITLE = KeyScreen::Title, TABLE = KeyScreen::Table, DIALOG = KeyScreen::Dialog;
     const struct {
+        KeyScreen screen;
         int code;
         std::optional<KeyAction> action;
     } cases[] = {
-        {Z | Ctrl, KeyAction::Undo},
-        {Z | Ctrl | Shift, KeyAction::Redo},
-        {Y | Ctrl, KeyAction::Redo},
-        {N | Ctrl, KeyAction::NewGame},
-        {H, KeyAction::Hint},
-        {Space, KeyAction::Draw},
-        {D, KeyAction::Draw},
-        {A, KeyAction::AutoCollect},
-        {F1, KeyAction::HowToPlay},
-        {Tab, KeyAction::FocusNext},
-        {Tab | Shift, KeyAction::FocusPrevious},
-        {Up, KeyAction::FocusUp},
-        {Enter, KeyAction::PickOrDrop},
-        {Z, std::nullopt},         // undo wants Ctrl
-        {H | Ctrl, std::nullopt},  // a held Ctrl is another key
-        {N, std::nullopt},
-        {engine::kKeyCodeBack, std::nullopt},  // the back key is the table's own
+        {TABLE, Z | Ctrl, KeyAction::Undo},
+        {TABLE, Z | Ctrl | Shift, KeyAction::Redo},
+        {TABLE, Y | Ctrl, KeyAction::Redo},
+        {TABLE, N | Ctrl, KeyAction::NewGame},
+        {TABLE, H, KeyAction::Hint},
+        {TABLE, Space, KeyAction::Draw},
+        {TABLE, D, KeyAction::Draw},
+        {TABLE, A, KeyAction::AutoCollect},
+        {TABLE, F1, KeyAction::HowToPlay},
+        {TABLE, Tab, KeyAction::FocusNext},
+        {TABLE, Tab | Shift, KeyAction::FocusPrevious},
+        {TABLE, Up, KeyAction::FocusUp},
+        {TABLE, Enter, KeyAction::Choose},
+        {TABLE, Escape, KeyAction::Leave},
+        {TABLE, Z, std::nullopt},         // undo wants Ctrl
+        {TABLE, H | Ctrl, std::nullopt},  // a held Ctrl is another key
+        {TABLE, N, std::nullopt},
+        {TITLE, Enter, KeyAction::Choose},
+        {TITLE, Space, KeyAction::Choose},
+        {TITLE, Escape, KeyAction::Leave},
+        {TITLE, H, std::nullopt},
+        {DIALOG, Enter, KeyAction::Choose},
+        {DIALOG, Space, KeyAction::Choose},  // no stock to draw from in a dialog
+        {DIALOG, Tab | Shift, KeyAction::FocusPrevious},
+        {DIALOG, Left, KeyAction::FocusLeft},
+        {DIALOG, Escape, KeyAction::Leave},
+        {DIALOG, Z | Ctrl, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        EXPECT_EQ(keyActionFor(c.code), c.action);
+        EXPECT_EQ(keyActionFor(c.screen, c.code), c.action);
     }
+    // The phone's back key is every screen's own, never a binding.
+    for (KeyScreen screen : {TITLE, TABLE, DIALOG})
+        EXPECT_EQ(keyActionFor(screen, engine::kKeyCodeBack), std::nullopt);
+    EXPECT_FALSE(isGameKey(engine::kKeyCodeBack));
+    EXPECT_TRUE(isGameKey(Escape));
+    EXPECT_FALSE(isGameKey(F1 | Ctrl));
 }
 
 TEST_F(KeyboardSceneTest, ShortcutsDoWhatTheirButtonsDo) {
@@ -148,12 +166,14 @@ TEST_F(KeyboardSceneTest, KeysWaitWhileADialogIsUpButTheBackKeyStillAsksToQuit) 
     frames(1);
     ASSERT_TRUE(table->hasDialogOpen());
     const table::TableState before = table->getTable();
-    touches().dispatchKeyPressed(Space);
+    // The table's shortcuts that are none of the rules page's (Space would press its button).
+    touches().dispatchKeyPressed(D);
     touches().dispatchKeyPressed(N | Ctrl);
     frames(1);
     EXPECT_EQ(table->getTable(), before);
     touches().dispatchKeyReleased(engine::kKeyCodeBack);
     EXPECT_EQ(sdk->calls.back(), "onQuit");
+    EXPECT_TRUE(table->hasDialogOpen()) << "the back key closes no dialog";
 }
 
 TEST_F(KeyboardSceneTest, TabShowsTheRingEnterPicksAndDropsAndTheMouseHidesIt) {
