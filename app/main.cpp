@@ -26,6 +26,7 @@
 #include "host/SolveCommand.h"
 #include "host/StateDump.h"
 #include "host/WindowPlacementFile.h"
+#include "play/TableSolver.h"
 #include "scene/GameApplication.h"
 #include "scene/LayerLogo.h"
 
@@ -146,6 +147,9 @@ int main(int argc, char** argv) {
     engine::Clock::start(
         options.headless ? engine::Clock::Mode::Virtual : engine::Clock::Mode::Real,
         options.now.value_or(std::time(nullptr)));
+    // The window's searches run on a worker; headless ones inline, so a script runs the same.
+    TableSolver::setSearchMode(options.headless ? solver::SolverWorker::Mode::Inline
+                                                : solver::SolverWorker::Mode::Thread);
     std::string error;
     const std::string dataDir = host::prepareDataDir(options, error);
     if (dataDir.empty()) {

@@ -32,6 +32,13 @@ class TableSolver {
 
     explicit TableSolver(solver::SolverWorker::Mode mode);
 
+    // Whether the table's searches get a thread of their own, which only the host knows: the
+    // desktop window and the phone give them one; the headless runner searches inline so that
+    // a script runs the same every time, and the browser has no thread to give. Inline until
+    // the host says otherwise; set before the first table is built.
+    static void setSearchMode(solver::SolverWorker::Mode mode) { hostSearchMode = mode; }
+    static solver::SolverWorker::Mode searchMode() { return hostSearchMode; }
+
     // The record of a new deal: with `winnableOnly`, a deal proven winnable under these rules
     // when one is ready, else the next one of the game's generator, to be checked while it is
     // dealt. Deals passed over are counted in skippedDeals.
@@ -55,6 +62,8 @@ class TableSolver {
     size_t pending() const { return worker.pending(); }
 
   private:
+    static inline solver::SolverWorker::Mode hostSearchMode = solver::SolverWorker::Mode::Inline;
+
     // A deal of the generator under test: the one on the table, or one got ready for later.
     struct Candidate {
         solver::SolverWorker::Ticket ticket = 0;

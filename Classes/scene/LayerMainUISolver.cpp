@@ -2,7 +2,6 @@
 // every frame takes the answers in: a deal proven no win dealt again while untouched, the
 // notice that the game cannot be won (gone when the table changes), the switch turned in the
 // settings.
-#include "engine/core/Clock.h"
 #include "play/TableSolver.h"
 #include "scene/CantWinNotice.h"
 #include "scene/LayerMainUI.h"
@@ -15,14 +14,6 @@ namespace {
 // Play time without a card turned or put up after which the table asks whether the game can
 // still be won.
 constexpr float kStandStillSeconds = 60;
-
-// On its virtual clock the headless runner searches inline, so that a script runs the same
-// every time; the browser has no thread for it.
-solver::SolverWorker::Mode workerMode() {
-    const bool threads =
-        engine::Clock::mode() == engine::Clock::Mode::Real && !engine::Clock::secondsFollowFrames();
-    return threads ? solver::SolverWorker::Mode::Thread : solver::SolverWorker::Mode::Inline;
-}
 
 int faceDownCards(const table::TableState& t) {
     int n = 0;
@@ -45,7 +36,7 @@ int cardsUp(const table::TableState& t) {
 LayerMainUI::~LayerMainUI() = default;
 
 TableSolver& LayerMainUI::solverUse() {
-    if (!solverUses) solverUses = std::make_unique<TableSolver>(workerMode());
+    if (!solverUses) solverUses = std::make_unique<TableSolver>(TableSolver::searchMode());
     return *solverUses;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/backend/headless/NullAudio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "play/TableSolver.h"
 #include "scene/GameApplication.h"
 
 extern "C" {
@@ -26,6 +27,7 @@ JNIEXPORT void klondike_app_init(JNIEnv*) {
     std::random_device device;
     srand48((static_cast<long>(device()) << 16) ^ static_cast<long>(device()));
     engine::Clock::start(engine::Clock::Mode::Real, std::time(nullptr));
+    TableSolver::setSearchMode(solver::SolverWorker::Mode::Thread);
     SdkBackend::install(std::make_unique<JniSdk>());
     // No sound device backend exists for the phone yet: the game runs silent there.
     engine::AudioEngine::install(std::make_unique<engine::NullAudio>());

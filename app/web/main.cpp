@@ -25,6 +25,7 @@
 #include "host/HostSetup.h"
 #include "host/StateDump.h"
 #include "host/WidgetFinder.h"
+#include "play/TableSolver.h"
 #include "scene/GameApplication.h"
 #include "scene/LayerLogo.h"
 #include "shell/KeyBindings.h"
@@ -59,9 +60,10 @@ void chooseLanguage() {
 int main(int argc, char** argv) {
     const CommandLine options = optionsOf(argc, argv);
     host::seedRandom(options);
-    // No threads here: the frames tick the once-a-second counters.
+    // No threads here: the frames tick the once-a-second counters, and searches run inline.
     engine::Clock::start(engine::Clock::Mode::Real, options.now.value_or(std::time(nullptr)),
                          engine::Clock::Seconds::Frames);
+    TableSolver::setSearchMode(solver::SolverWorker::Mode::Inline);
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot("/");
     files.setWritablePath(engine::web::kSaveDir);
