@@ -12,7 +12,7 @@ extern "C" {
 JNIEXPORT void JNICALL Java_com_android_client_Tavrin_setLanguage(JNIEnv* env, jclass,
                                                                   jstring languageTag) {
     const std::string root = engine::FileUtils::getInstance().getResourceRoot();
-    engine::i18n::setCatalogFolders({root + "/res/locale"});
+    engine::i18n::setCatalogFolders({root + "/res/locale"}, KLONDIKE_TEXT_DOMAIN);
     engine::i18n::setHostLanguages({engine::i18n::fromLanguageTag(jni::toUtf8(env, languageTag))});
     LanguageChoice::apply();
 }

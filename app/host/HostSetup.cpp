@@ -87,7 +87,7 @@ void chooseLanguage() {
     if (const char* own = std::getenv("KLONDIKE_LOCALE_DIR"); own && *own) {
         folders.insert(folders.begin(), own);
     }
-    engine::i18n::setCatalogFolders(std::move(folders));
+    engine::i18n::setCatalogFolders(std::move(folders), KLONDIKE_TEXT_DOMAIN);
     engine::i18n::setHostLanguages(
         engine::i18n::languagesFromEnvironment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                                                std::getenv("LC_MESSAGES"), std::getenv("LANG")));

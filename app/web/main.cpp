@@ -50,7 +50,7 @@ void chooseLanguage() {
     std::vector<std::string> languages;
     for (const std::string& tag : engine::web::browserLanguageTags())
         languages.push_back(engine::i18n::fromLanguageTag(tag));
-    engine::i18n::setCatalogFolders({"/res/locale"});
+    engine::i18n::setCatalogFolders({"/res/locale"}, KLONDIKE_TEXT_DOMAIN);
     engine::i18n::setHostLanguages(std::move(languages));
     engine::i18n::useLanguage(engine::i18n::hostLanguages());
 }

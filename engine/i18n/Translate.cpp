@@ -17,6 +17,7 @@ struct InUse {
     std::optional<i18n::Catalog> catalog;
     std::string name;
     std::vector<std::string> folders;
+    std::string domain;
     std::vector<std::string> hostLanguages;
 };
 
@@ -103,8 +104,9 @@ std::vector<std::string> languagesFromEnvironment(const char* language, const ch
     return languages;
 }
 
-void setCatalogFolders(std::vector<std::string> folders) {
+void setCatalogFolders(std::vector<std::string> folders, std::string domain) {
     inUse().folders = std::move(folders);
+    inUse().domain = std::move(domain);
 }
 
 void setHostLanguages(std::vector<std::string> languages) {
@@ -123,7 +125,7 @@ std::string useLanguage(const std::vector<std::string>& languages) {
         for (const std::string& name : candidates(language)) {
             for (const std::string& folder : state.folders) {
                 const std::string path =
-                    folder + "/" + name + "/LC_MESSAGES/" + std::string(kDomain) + ".mo";
+                    folder + "/" + name + "/LC_MESSAGES/" + state.domain + ".mo";
                 const std::optional<std::string> bytes = readSmallFile(path);
                 if (!bytes) continue;
                 std::optional<Catalog> catalog = Catalog::fromBytes(*bytes);

@@ -1,6 +1,6 @@
 // The game's words in the player's language. Every string a player reads goes through tr() or
-// trn(); the catalogs are gettext's (.po compiled to .mo, domain "klondike"), read by our own
-// small reader so the same catalogs serve the desktop, the phone and the browser.
+// trn(); the catalogs are gettext's (.po compiled to .mo, under the domain the host names), read
+// by our own small reader so the same catalogs serve the desktop, the phone and the browser.
 #pragma once
 
 #include <string>
@@ -19,8 +19,6 @@ std::string trn(std::string_view singular, std::string_view plural, unsigned lon
 
 namespace engine::i18n {
 
-inline constexpr const char* kDomain = "klondike";
-
 // Catalog names to try for one language setting, most specific first: "pt_BR.UTF-8@x" gives
 // "pt_BR" then "pt". None for "", "C", "C.UTF-8" and "POSIX", which ask for the original text.
 std::vector<std::string> candidates(std::string_view language);
@@ -32,9 +30,9 @@ std::string fromLanguageTag(std::string_view tag);
 std::vector<std::string> languagesFromEnvironment(const char* language, const char* lcAll,
                                                   const char* lcMessages, const char* lang);
 
-// Set once by the host: where catalogs are (FOLDER/NAME/LC_MESSAGES/klondike.mo), and the
-// languages the desktop, phone or browser asks for.
-void setCatalogFolders(std::vector<std::string> folders);
+// Set once by the host: where catalogs are and the product's name for them (each is
+// FOLDER/NAME/LC_MESSAGES/DOMAIN.mo), and the languages the desktop, phone or browser asks for.
+void setCatalogFolders(std::vector<std::string> folders, std::string domain);
 void setHostLanguages(std::vector<std::string> languages);
 const std::vector<std::string>& hostLanguages();
 

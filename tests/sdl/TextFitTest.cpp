@@ -143,7 +143,7 @@ void checkLabel(const NodeDesc& d, const std::string& text) {
 }
 
 TEST_F(TextFitTest, EveryLabelAndTitleOfEveryLayoutFitsItsBoxInEveryLanguage) {
-    i18n::setCatalogFolders({resDir() + "/locale"});
+    i18n::setCatalogFolders({resDir() + "/locale"}, KLONDIKE_TEXT_DOMAIN);
     int checked = 0;
     for (const std::string& language : languages()) {
         ASSERT_EQ(i18n::useLanguage({language}), language);

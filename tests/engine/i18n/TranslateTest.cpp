@@ -166,14 +166,14 @@ class CatalogFolder : public ::testing::Test {
     }
     void TearDown() override {
         useLanguage({});
-        setCatalogFolders({});
+        setCatalogFolders({}, "");
         setLogSink(nullptr);
         fs::remove_all(dir);
     }
     void write(const std::string& name, const std::string& bytes) {
         const fs::path folder = dir / name / "LC_MESSAGES";
         fs::create_directories(folder);
-        std::ofstream(folder / "klondike.mo", std::ios::binary) << bytes;
+        std::ofstream(folder / "words.mo", std::ios::binary) << bytes;
     }
     fs::path dir;
     std::vector<std::string> logged;
@@ -182,14 +182,14 @@ class CatalogFolder : public ::testing::Test {
 TEST_F(CatalogFolder, FirstLanguageWithAReadableCatalogIsUsedElseTheOriginalText) {
     write("ru", moBytes(russian()));
     write("fr", "damaged");
-    setCatalogFolders({"/nowhere", dir.string()});
+    setCatalogFolders({"/nowhere", dir.string()}, "words");
     EXPECT_EQ(useLanguage({"fr_FR.UTF-8", "ru_RU.UTF-8"}), "ru");
     EXPECT_EQ(languageInUse(), "ru");
     EXPECT_EQ(tr("Settings"), "Настройки");
     EXPECT_EQ(tr("Not translated"), "Not translated");
     EXPECT_EQ(trn("%d card", "%d cards", 22), "%d карты");
     ASSERT_EQ(logged.size(), 1u) << "the damaged catalog is named once";
-    EXPECT_NE(logged[0].find("fr/LC_MESSAGES/klondike.mo"), std::string::npos);
+    EXPECT_NE(logged[0].find("fr/LC_MESSAGES/words.mo"), std::string::npos);
 
     EXPECT_EQ(useLanguage({"de"}), "");
     EXPECT_EQ(tr("Settings"), "Settings");

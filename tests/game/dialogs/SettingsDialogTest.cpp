@@ -279,7 +279,8 @@ class SettingsLanguageTest : public SettingsDialogTest {
   protected:
     void SetUp() override {
         SettingsDialogTest::SetUp();
-        engine::i18n::setCatalogFolders({std::string(KLONDIKE_BUILD_DIR) + "/res/locale"});
+        engine::i18n::setCatalogFolders({std::string(KLONDIKE_BUILD_DIR) + "/res/locale"},
+                                        KLONDIKE_TEXT_DOMAIN);
         engine::i18n::setHostLanguages({});
     }
     void TearDown() override {

@@ -25,7 +25,8 @@ class LanguageChoiceTest : public StoreFixture {
   protected:
     void SetUp() override {
         StoreFixture::SetUp();
-        engine::i18n::setCatalogFolders({std::string(KLONDIKE_BUILD_DIR) + "/res/locale"});
+        engine::i18n::setCatalogFolders({std::string(KLONDIKE_BUILD_DIR) + "/res/locale"},
+                                        KLONDIKE_TEXT_DOMAIN);
         engine::i18n::setHostLanguages({"fr_FR.UTF-8"});
     }
     void TearDown() override {
