@@ -22,6 +22,7 @@
 #include "host/CommandLine.h"
 #include "host/HeadlessRunner.h"
 #include "host/HostSetup.h"
+#include "host/QuitWords.h"
 #include "host/SaveFolderLock.h"
 #include "host/SolveCommand.h"
 #include "host/StateDump.h"
@@ -86,7 +87,9 @@ int runWindow(const CommandLine& options, GameApplication& app, const std::strin
     engine::sdl::WindowConfig config;
     config.title = "Klondike";
     config.icon = "res/icon/icon_128.png";
-    config.quitQuestion = "Quit Klondike?";
+    const host::QuitWords quit = host::windowQuitWords();
+    config.quitQuestion = quit.question;
+    config.quitHint = quit.hint;
     config.placement = host::loadWindowPlacement(dataDir);
     if (options.windowSizeGiven) {
         config.placement.width = options.windowWidth;

@@ -23,6 +23,7 @@
 #include "engine/i18n/Translate.h"
 #include "host/CommandLine.h"
 #include "host/HostSetup.h"
+#include "host/QuitWords.h"
 #include "host/StateDump.h"
 #include "host/WidgetFinder.h"
 #include "play/TableSolver.h"
@@ -90,8 +91,9 @@ int main(int argc, char** argv) {
     config.leave = [&app] { app.applicationWillTerminate(); };
     config.prefetch = LayerLogo::firstImages();
     config.fontDir = "/res/fonts";
-    config.quitQuestion = engine::tr("Quit Klondike?");
-    config.quitHint = engine::tr("Tap here: quit    Back or beside: stay");
+    const host::QuitWords quit = host::pageQuitWords();
+    config.quitQuestion = quit.question;
+    config.quitHint = quit.hint;
     config.takesKey = [](int code) { return isGameKey(code); };
     engine::web::WebHost::open(std::move(config));
     return 0;

@@ -14,6 +14,11 @@ std::string tr(std::string_view message);
 // The translated form of `singular` or `plural` that stands with `n` (the caller puts the
 // number in).
 std::string trn(std::string_view singular, std::string_view plural, unsigned long n);
+// Marks `message` for the catalogs without translating it: for words kept as written and
+// translated each time they are shown, so that they follow a change of language.
+constexpr const char* trLater(const char* message) {
+    return message;
+}
 
 }  // namespace engine
 

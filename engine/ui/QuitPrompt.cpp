@@ -3,6 +3,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/event/KeyCodes.h"
+#include "engine/i18n/Translate.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 namespace {
@@ -15,6 +17,14 @@ constexpr Color3B kInk{60, 40, 20};
 constexpr Color3B kHintInk{110, 90, 70};
 constexpr float kEdgeWidth = 4;
 constexpr const char* kFont = "fonts/DejaVuSans-Bold.ttf";
+constexpr const char* kHintFont = "fonts/DejaVuSans.ttf";
+
+QuitPrompt::Line line(const std::string& message, const char* font, float size, Rect area,
+                      Color3B color) {
+    std::string text = tr(message);
+    const float fits = fittingFontSizeInBox(text, font, size, area.size);
+    return {std::move(text), font, size, fits, area, color};
+}
 
 }  // namespace
 
@@ -40,20 +50,21 @@ void QuitPrompt::draw(Renderer& r, Size design) const {
     r.fillRect({b.size.width + 2 * kEdgeWidth, b.size.height + 2 * kEdgeWidth}, kEdge,
                Transform::translation(b.origin.x - kEdgeWidth, b.origin.y - kEdgeWidth));
     r.fillRect(b.size, kPanel, Transform::translation(b.origin.x, b.origin.y));
-    TextDraw question;
-    question.text = question_;
-    question.font = kFont;
-    question.fontSize = 40;
-    question.area = {b.size.width, 80};
-    question.color = kInk;
-    r.drawText(question, Transform::translation(b.origin.x, b.origin.y + 130));
-    TextDraw hint;
-    hint.text = hint_;
-    hint.font = "fonts/DejaVuSans.ttf";
-    hint.fontSize = 22;
-    hint.area = {b.size.width, 50};
-    hint.color = kHintInk;
-    r.drawText(hint, Transform::translation(b.origin.x, b.origin.y + 40));
+    for (const Line& l : lines(design)) {
+        TextDraw text;
+        text.text = l.text;
+        text.font = l.font;
+        text.fontSize = l.fontSize;
+        text.area = l.area.size;
+        text.color = l.color;
+        r.drawText(text, Transform::translation(l.area.origin.x, l.area.origin.y));
+    }
+}
+
+std::vector<QuitPrompt::Line> QuitPrompt::lines(Size design) const {
+    const Rect b = box(design);
+    return {line(question_, kFont, 40, {b.origin.x, b.origin.y + 130, b.size.width, 80}, kInk),
+            line(hint_, kHintFont, 22, {b.origin.x, b.origin.y + 40, b.size.width, 50}, kHintInk)};
 }
 
 }  // namespace engine

@@ -25,10 +25,12 @@
 #include "engine/layout/CSLoader.h"
 #include "engine/layout/LayoutParser.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/QuitPrompt.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/TextWrap.h"
+#include "host/QuitWords.h"
 
 namespace engine::sdl::test {
 namespace {
@@ -180,6 +182,30 @@ TEST_F(TextFitTest, EveryLabelAndTitleOfEveryLayoutFitsItsBoxInEveryLanguage) {
     }
     i18n::useLanguage({});
     EXPECT_GT(checked, 150) << "the layouts' labels were not found in " << resDir();
+}
+
+TEST_F(TextFitTest, TheQuitBoxAsksInEveryLanguageAndItsWordsFitIt) {
+    i18n::setCatalogFolders({resDir() + "/locale"});
+    const host::QuitWords hosts[] = {host::windowQuitWords(), host::pageQuitWords()};
+    for (const std::string& language : languages()) {
+        ASSERT_EQ(i18n::useLanguage({language}), language);
+        for (const host::QuitWords& words : hosts) {
+            const QuitPrompt box(words.question, words.hint);
+            for (const QuitPrompt::Line& line : box.lines({720, 1280})) {
+                SCOPED_TRACE("[" + language + "] " + line.text);
+                if (!language.empty()) {
+                    EXPECT_NE(line.text, words.question);
+                    EXPECT_NE(line.text, words.hint);
+                }
+                NodeDesc d;
+                d.font = line.font;
+                d.fontSize = line.designSize;
+                d.size = line.area.size;
+                checkLabel(d, line.text);
+            }
+        }
+    }
+    i18n::useLanguage({});
 }
 
 struct NameCase {

@@ -33,8 +33,10 @@ struct WindowConfig {
     int minHeight = 480;
     // The window's icon: a resource name, "" for none.
     std::string icon;
-    // What the window asks when the game wants to quit.
+    // What the window asks when the game wants to quit, and how to answer: messages of the
+    // catalogs, shown in the language in use.
     std::string quitQuestion = "Quit?";
+    std::string quitHint;
     // Where F12 writes its pictures; "" turns them off.
     std::string screenshotDir;
     std::function<void()> enterBackground;
@@ -87,7 +89,7 @@ class WindowHost {
 
   private:
     explicit WindowHost(WindowConfig config)
-        : config_(std::move(config)), prompt_(config_.quitQuestion) {}
+        : config_(std::move(config)), prompt_(config_.quitQuestion, config_.quitHint) {}
     // Keys and clicks while the quit box is open are its own; true when the event was.
     bool answerPrompt(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);

@@ -12,7 +12,7 @@ using engine::QuitPrompt;
 using Answer = QuitPrompt::Answer;
 
 TEST(QuitPrompt, EnterOrAClickOnTheBoxQuitsEscOrAClickBesideItStays) {
-    const QuitPrompt prompt("Quit Klondike?");
+    const QuitPrompt prompt("Quit Klondike?", "Enter or a click here: quit    Esc: stay");
     const engine::Size upright{720, 1280};
     const engine::Size sideways{1280, 720};
     const struct {
