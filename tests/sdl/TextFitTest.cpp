@@ -185,7 +185,7 @@ TEST_F(TextFitTest, EveryLabelAndTitleOfEveryLayoutFitsItsBoxInEveryLanguage) {
 }
 
 TEST_F(TextFitTest, TheQuitBoxAsksInEveryLanguageAndItsWordsFitIt) {
-    i18n::setCatalogFolders({resDir() + "/locale"});
+    i18n::setCatalogFolders({resDir() + "/locale"}, KLONDIKE_TEXT_DOMAIN);
     const host::QuitWords hosts[] = {host::windowQuitWords(), host::pageQuitWords()};
     for (const std::string& language : languages()) {
         ASSERT_EQ(i18n::useLanguage({language}), language);
