@@ -99,6 +99,8 @@ void Director::orientDesign() {
     }
     if (wanted == designSize_) return;
     const Size old = designSize_;
+    // Its points were in the old design's space; the rest of it would land elsewhere.
+    eventDispatcher_->cancelTouch();
     designSize_ = wanted;
     setNeedsRedraw();
     // Held, so that a scene replaced from inside the call is freed only afterwards.

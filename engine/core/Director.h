@@ -46,8 +46,9 @@ class Director {
     Size getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height);
     // With `follows` on, a frame wider than tall gets the design size on its side (1280 x 720
-    // for 720 x 1280), a taller one the upright size. When the design size changes, the running
-    // scene (and the one about to replace it) hears it through Node::onDesignSizeChanged.
+    // for 720 x 1280), a taller one the upright size. When the design size changes, a touch under
+    // way is cancelled and the running scene (and the one about to replace it) hears it through
+    // Node::onDesignSizeChanged.
     void setDesignFollowsFrame(bool follows);
     Size getWinSize() const { return designSize_; }
     Size getVisibleSize() const { return designSize_; }

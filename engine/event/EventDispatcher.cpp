@@ -144,6 +144,10 @@ void EventDispatcher::dispatchTouchCancelled(Vec2 designPoint) {
     finishTouch(designPoint, Phase::Cancelled);
 }
 
+void EventDispatcher::cancelTouch() {
+    if (touch_) finishTouch(touch_->getLocation(), Phase::Cancelled);
+}
+
 void EventDispatcher::finishTouch(Vec2 designPoint, Phase phase) {
     if (!touch_) return;
     RefPtr<Touch> touch = touch_;

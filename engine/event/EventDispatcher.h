@@ -39,6 +39,8 @@ class EventDispatcher {
     void dispatchTouchMoved(Vec2 designPoint);
     void dispatchTouchEnded(Vec2 designPoint);
     void dispatchTouchCancelled(Vec2 designPoint);
+    // The touch under way, if any, cancelled where it last was.
+    void cancelTouch();
     void dispatchKeyPressed(int keyCode);
     void dispatchKeyReleased(int keyCode);
 

@@ -28,6 +28,8 @@ class Text : public Widget {
     void setTextColor(const Color3B& color) { setColor(color); }
     void setTextHorizontalAlignment(TextHAlign align);
     void setTextVerticalAlignment(TextVAlign align);
+    TextHAlign getTextHorizontalAlignment() const { return hAlign_; }
+    TextVAlign getTextVerticalAlignment() const { return vAlign_; }
     // Shrink (the default) matters only for a box sized by hand; a box that follows the text
     // always fits.
     void setOverflow(TextOverflow overflow);

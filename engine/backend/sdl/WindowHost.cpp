@@ -338,6 +338,9 @@ void WindowHost::giveBackMemory() {
 }
 
 bool WindowHost::drawChanges() {
+    // The game may turn the design after the window took its size (it follows the frame's
+    // shape from its launch on): the picture is fitted again for it.
+    if (fit_.design != director().getWinSize()) syncSizes();
     // A replaced scene takes its pictures with it before the new one is drawn, so the two
     // screens' pictures are never held at once (the two scenes are alive together while one
     // replaces the other, so the pointers differ).

@@ -106,6 +106,10 @@ void WebHost::frame(double milliseconds) {
     director().mainLoop(static_cast<float>(std::max(0.0, dt)));
     const bool drew = Director::needsRedraw();
     if (drew) {
+        // The game turns the design to the page's shape from its launch on.
+        const Letterbox& box = canvas_.letterbox();
+        if (box.design != director().getWinSize())
+            canvas_.setOutput(box.drawable, director().getWinSize());
         canvas_.beginFrame({0, 0, 0, 255});
         director().render(canvas_);
         prompt_.draw(canvas_, director().getWinSize());
@@ -136,7 +140,8 @@ void WebHost::pointer(int phase, Vec2 canvasPoint) {
     const Letterbox& box = canvas_.letterbox();
     if (prompt_.isOpen()) {
         // A tap answers it as it lifts, as a click does on the desktop.
-        if (phase == 2) answerPrompt(prompt_.onClick(box.toDesign(canvasPoint)));
+        if (phase == 2)
+            answerPrompt(prompt_.onClick(box.toDesign(canvasPoint), director().getWinSize()));
         return;
     }
     if (phase == 0) {
