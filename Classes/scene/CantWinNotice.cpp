@@ -55,7 +55,7 @@ engine::Button* button(const char* name, const char* image, const std::string& t
 
 void CantWinNotice::show(LayerMainUI* table, int undos) {
     hide(table);
-    engine::Layout* strip = NoticeStrip::create(NODE_NAME);
+    engine::Layout* strip = NoticeStrip::create(NODE_NAME, table);
     engine::Text* text = engine::Text::create(sentence(undos), "fonts/DejaVuSans.ttf", 22);
     text->setContentSize({TEXT_WIDTH, HEIGHT - MARGIN});
     text->setPosition({MARGIN + TEXT_WIDTH / 2, HEIGHT / 2});

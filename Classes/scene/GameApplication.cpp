@@ -29,6 +29,8 @@ void GameApplication::initGLContextAttrs() {
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     director->setDesignResolutionSize(720, 1280);
+    // A window or page wider than tall gets the landscape table.
+    director->setDesignFollowsFrame(true);
     director->setAnimationInterval(1.0 / 60);
     CreateTimeThread();
     engine::FileUtils::getInstance().addSearchPath("res");

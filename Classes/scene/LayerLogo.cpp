@@ -39,7 +39,8 @@ bool LayerLogo::init() {
         engine::log("LayerLogo: \"Scene6_main.csb\" with Panel_m/Button_play is missing");
         return false;
     }
-    addChild(rootNode);
+    // The rays fill a landscape screen around the upright title.
+    addPage(rootNode, "Sprite_bg");
     play->addTouchEventListener([this](engine::Ref* sender, engine::Widget::TouchEventType type) {
         menuPlayCallback(sender, type);
     });

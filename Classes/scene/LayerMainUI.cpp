@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "VandorSDK/VandorSDK.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/layout/CSLoader.h"
@@ -63,8 +64,25 @@ const char* LayerMainUI::clothImage() {
     return kCloths[uiData::pokerMode == 1 || uiData::pokerMode == 2 ? uiData::pokerMode : 0];
 }
 
+namespace {
+
+table::Orientation screenShape() {
+    return table::orientationOf(engine::Director::getInstance()->getWinSize());
+}
+
+}  // namespace
+
+const char* LayerMainUI::layoutFile(table::Orientation shape) {
+    return shape == table::Orientation::Landscape ? "Scene8_Game_landscape.csb" : "Scene8_Game.csb";
+}
+
+const table::PileSpots& LayerMainUI::pileSpotsInUse() const {
+    return table::pileSpots(
+        orientation, uiData::C_OnOff[uiData::LEFT_HANDED] ? table::Hand::Left : table::Hand::Right);
+}
+
 std::vector<std::string> LayerMainUI::firstImages() {
-    std::vector<std::string> images = engine::CSLoader::imagesOf("Scene8_Game.csb");
+    std::vector<std::string> images = engine::CSLoader::imagesOf(layoutFile(screenShape()));
     // Whichever cloth the layout names, only the theme's is drawn; it is the biggest, so first.
     std::erase_if(images, [](const std::string& image) {
         return std::find(std::begin(kCloths), std::end(kCloths), image) != std::end(kCloths);
@@ -75,7 +93,7 @@ std::vector<std::string> LayerMainUI::firstImages() {
 }
 
 engine::Node* LayerMainUI::layoutAhead() {
-    engine::Node* layout = engine::CSLoader::createNode("Scene8_Game.csb");
+    engine::Node* layout = engine::CSLoader::createNode(layoutFile(screenShape()));
     if (!layout) return nullptr;
     if (auto* cloth = child<engine::Sprite>(layout, "Sprite_bg")) cloth->setTexture(clothImage());
     // Undo starts off.
@@ -103,14 +121,13 @@ bool LayerMainUI::init() {
     keys->onKeyPressed = [this](int code, engine::Event* e) { onKeyPressed(code, e); };
     getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
-    rootNode = engine::CSLoader::createNode("Scene8_Game.csb");
+    orientation = screenShape();
+    rootNode = engine::CSLoader::createNode(layoutFile(orientation));
     if (!rootNode) return false;
     addChild(rootNode);
     bgSprite = child<engine::Sprite>(rootNode, "Sprite_bg");
     bgSprite->setTexture(clothImage());
-    const table::PileSpots& spots =
-        uiData::C_OnOff[uiData::LEFT_HANDED] ? LIST_XY_LEFT : LIST_XY_RIGHT;
-    std::memcpy(LIST_XY, spots, sizeof LIST_XY);
+    std::memcpy(LIST_XY, pileSpotsInUse(), sizeof LIST_XY);
 
     selectEffectNode = child<engine::Node>(rootNode, "ProjectNode_poker_eff");
     openCardButton = child<engine::Button>(rootNode, "Button_open_card");
@@ -127,6 +144,8 @@ bool LayerMainUI::init() {
 
     bindDownButtons();
     setUndoButtonEnabled(false);
+    barShownAt = downPanel->getPosition();
+    slideTurn = downButtons[SLIDE_BUTTON]->getRotation();
 
     openCardButton->addTouchEventListener(
         [this](engine::Ref* s, engine::Widget::TouchEventType t) { menuOpenCardCallback(s, t); });

@@ -46,7 +46,8 @@ class LayerMainUI : public LayerBase {
     // (engine::drawAhead).
     static engine::Node* layoutAhead();
 
-    // Pile positions in use, and the two layouts they are filled from.
+    // Pile positions in use, and the two upright layouts they are filled from (the landscape
+    // pair stands beside them in table/TableLayout.h).
     static int LIST_XY[13][2];
     static constexpr const table::PileSpots& LIST_XY_RIGHT = table::LIST_XY_RIGHT;
     static constexpr const table::PileSpots& LIST_XY_LEFT = table::LIST_XY_LEFT;
@@ -82,6 +83,12 @@ class LayerMainUI : public LayerBase {
     // --- building the table; per frame: clock, undo button, labels ---
     bool init() override;
     void update(float dt) override;
+
+    // --- the table's shape: upright or landscape, as the screen is ---
+    // A screen turned to the other shape lays the table out again at once: the widgets where
+    // that shape's layout puts them, every card at rest on its piles, a held pick put back.
+    void onDesignSizeChanged(engine::Size from, engine::Size to) override;
+    table::Orientation getOrientation() const { return orientation; }
 
     // --- deals ---
     // With the settings' "Winnable deals only" on, new games and random deals are deals the
@@ -273,6 +280,18 @@ class LayerMainUI : public LayerBase {
     // A new deal or a replay during the show: the win counts as the next launch would count it.
     void recordWinOfTheShow();
     void placePileWidgets();
+    // The layout file and the pile positions of the table's shape and hand.
+    static const char* layoutFile(table::Orientation shape);
+    const table::PileSpots& pileSpotsInUse() const;
+    // The bar where the layout has it and where it slides to: off the screen's edge it lies on.
+    engine::Vec2 barHiddenAt() const;
+    void placeBarAtRest();
+    // Cards that stayed on a tableau pile whose fan tightened or loosened with the step slide
+    // to their new places.
+    void refanTableau(const table::TableState& before);
+    bool isHeld(const ObjPoker* card) const;
+    // A card of the win's show set on its round of the screen.
+    void flyXiPai(ObjPoker* card);
     void stopFinish();
     // The answers of the solver, every frame: a deal proven no win dealt again, the notice that
     // the game cannot be won.
@@ -309,6 +328,9 @@ class LayerMainUI : public LayerBase {
     engine::TextAtlas* stepLabel = nullptr;
     bool isDownPanelHidden = false;
     engine::Node* downPanel = nullptr;
+    table::Orientation orientation = table::Orientation::Portrait;
+    engine::Vec2 barShownAt;
+    float slideTurn = 0;  // the slide button's turn while the bar is shown
     std::vector<std::vector<ObjPoker*>> pokerPiles;
     std::vector<ObjPoker*> pickedPokers;
     std::vector<ObjPoker*> xiPaiPokers;

@@ -20,6 +20,8 @@ constexpr const char* XIPAI_KEY = "updateAutoXiPai";
 constexpr float XIPAI_TICK = 0.03f;
 constexpr int XIPAI_TICKS = 100;
 
+constexpr engine::Size DRAWN_ON{720, 1280};
+
 struct FlightPath {
     engine::Vec2 start;
     std::vector<engine::Vec2> targets;
@@ -83,13 +85,8 @@ void LayerMainUI::addXiPaiAni() {
 void LayerMainUI::updateAutoXiPai(float) {
     if (xiPaiTick < static_cast<int>(xiPaiPokers.size())) {
         ObjPoker* card = xiPaiPokers[xiPaiTick];
-        const FlightPath& path = flightPath(xiPaiPattern);
         card->setHintOpenCard();
-        card->setPosition(path.start);
-        std::vector<engine::FiniteTimeAction*> legs;
-        for (engine::Vec2 target : path.targets)
-            legs.push_back(engine::MoveTo::create(path.leg, target));
-        card->runAction(engine::RepeatForever::create(engine::Sequence::createWithVector(legs)));
+        flyXiPai(card);
     }
     xiPaiTick += 1;
     if (xiPaiTick < XIPAI_TICKS) return;
@@ -104,6 +101,21 @@ void LayerMainUI::updateAutoXiPai(float) {
     }
     xiPaiPokers.clear();
     addEffectAllClear();
+}
+
+// The paths are drawn on the upright screen and stretched to the screen's shape.
+void LayerMainUI::flyXiPai(ObjPoker* card) {
+    const FlightPath& path = flightPath(xiPaiPattern);
+    const engine::Size screen = getContentSize();
+    const auto onScreen = [screen](engine::Vec2 p) {
+        return engine::Vec2(p.x * screen.width / DRAWN_ON.width,
+                            p.y * screen.height / DRAWN_ON.height);
+    };
+    card->setPosition(onScreen(path.start));
+    std::vector<engine::FiniteTimeAction*> legs;
+    for (engine::Vec2 target : path.targets)
+        legs.push_back(engine::MoveTo::create(path.leg, onScreen(target)));
+    card->runAction(engine::RepeatForever::create(engine::Sequence::createWithVector(legs)));
 }
 
 void LayerMainUI::addEffectAllClear() {

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr float SLIDE_TIME = 0.3f;
-constexpr float HIDDEN_PANEL_Y = -130;
+constexpr float SLIDE_TURN = 180;  // the slide button points the other way while the bar is away
 constexpr float TEACH_DELAY = 1.2f;
 constexpr float AD_DELAY = 1.5f;
 
@@ -53,8 +53,24 @@ void LayerMainUI::modifyDownUI() {
     engine::Button* slide = downButtons[SLIDE_BUTTON].get();
     slide->stopAllActions();
     downPanel->runAction(
-        engine::MoveTo::create(SLIDE_TIME, {0, isDownPanelHidden ? HIDDEN_PANEL_Y : 0}));
-    slide->runAction(engine::RotateTo::create(SLIDE_TIME, isDownPanelHidden ? 180 : 0));
+        engine::MoveTo::create(SLIDE_TIME, isDownPanelHidden ? barHiddenAt() : barShownAt));
+    slide->runAction(
+        engine::RotateTo::create(SLIDE_TIME, slideTurn + (isDownPanelHidden ? SLIDE_TURN : 0)));
+}
+
+// A bar along the foot slides down by its height, a rail at the side off by its width.
+engine::Vec2 LayerMainUI::barHiddenAt() const {
+    const engine::Size size = downPanel->getContentSize();
+    return barShownAt + (size.width >= size.height ? engine::Vec2(0, -size.height)
+                                                   : engine::Vec2(size.width, 0));
+}
+
+void LayerMainUI::placeBarAtRest() {
+    engine::Button* slide = downButtons[SLIDE_BUTTON].get();
+    downPanel->stopAllActions();
+    slide->stopAllActions();
+    downPanel->setPosition(isDownPanelHidden ? barHiddenAt() : barShownAt);
+    slide->setRotation(slideTurn + (isDownPanelHidden ? SLIDE_TURN : 0));
 }
 
 // The back key asks to quit under any dialog, as on the phone; the host decides what that means.
@@ -99,8 +115,7 @@ void LayerMainUI::chageThemesMode() {
 
 // Columns mirror at once; every card keeps its pile, its height and its spacing.
 void LayerMainUI::changeLeftHanded() {
-    std::memcpy(LIST_XY, uiData::C_OnOff[uiData::LEFT_HANDED] ? LIST_XY_LEFT : LIST_XY_RIGHT,
-                sizeof LIST_XY);
+    std::memcpy(LIST_XY, pileSpotsInUse(), sizeof LIST_XY);
     for (const auto& pile : pokerPiles) {
         for (ObjPoker* card : pile) placeAtRest(card);
     }

@@ -51,10 +51,8 @@ void LayerMainUI::moveHint() {
         if (i != 0) continue;
         // One highlight spans the fanned ghosts and flies and vanishes with them.
         if (engine::Node* eff = engine::CSLoader::createNode("Node_poker_eff.csb")) {
-            const float h =
-                toStock
-                    ? table::CARD_HEIGHT
-                    : static_cast<float>((hint.count - 1) * table::MOVE_FAN + table::CARD_HEIGHT);
+            const float h = toStock ? table::CARD_HEIGHT
+                                    : spots.front().y - spots.back().y + table::CARD_HEIGHT;
             eff->setScaleY(h / table::CARD_HEIGHT);
             eff->setPositionY((table::CARD_HEIGHT - h) / 2);
             ghost->addChild(eff, table::RAISED_Z);

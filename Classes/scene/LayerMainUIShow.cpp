@@ -38,7 +38,30 @@ table::Outcome LayerMainUI::applyStep(const table::Step& step) {
         uiData::curMoveStep = tableState.steps;
     }
     showOutcome(out);
+    if (out.accepted) refanTableau(before);
     return out;
+}
+
+void LayerMainUI::refanTableau(const table::TableState& before) {
+    for (int p = table::TABLEAU_FIRST; p <= table::TABLEAU_LAST; ++p) {
+        const table::Pile& was = before.piles[p];
+        const table::Pile& now = tableState.piles[p];
+        for (int i = 0;
+             i < static_cast<int>(std::min(was.size(), now.size())) && was[i].card == now[i].card;
+             ++i) {
+            const engine::Vec2 to = table::restingPlaceAt(tableState, LIST_XY, p, i).position;
+            ObjPoker* node = nodeOf(now[i].card);
+            if (to == table::restingPlaceAt(before, LIST_XY, p, i).position || isHeld(node))
+                continue;
+            cutFlights(node);
+            flyCard(node, engine::MoveTo::create(table::MOVE_TIME, to), table::OnLanding::Nothing);
+        }
+    }
+}
+
+bool LayerMainUI::isHeld(const ObjPoker* card) const {
+    return isInTouchMove &&
+           std::find(pickedPokers.begin(), pickedPokers.end(), card) != pickedPokers.end();
 }
 
 // At once, so that the step's own flights start from the cards' places in their pile.
@@ -128,10 +151,7 @@ void LayerMainUI::showMotion(const table::Motion& m) {
     ObjPoker* node = nodeOf(m.card);
     if (!node) return;
     // Only the hand moves the cards it holds; they go to rest when it lets go.
-    if (isInTouchMove &&
-        std::find(pickedPokers.begin(), pickedPokers.end(), node) != pickedPokers.end()) {
-        return;
-    }
+    if (isHeld(node)) return;
     // The card's earlier flight aimed at where it rested then; this one knows better.
     if (m.moves) cutFlights(node);
     const table::RestingPlace rest = restOf(node);

@@ -50,11 +50,14 @@ bool LayerMainUI::checkTouchBegan(engine::Touch* touch) {
     return true;
 }
 
-// The highlight, drawn for one card, stretched down over the whole fanned run.
+// The highlight, drawn for one card, stretched down over the whole fanned run: the picked
+// cards, which lie at rest, bottom one first.
 void LayerMainUI::showTouchSelectEffect(ObjPoker* card, int count) {
     selectEffectNode->setVisible(true);
     uiTools::moveNodeToNodeChild(selectEffectNode, card, 1);
-    const float h = static_cast<float>((count - 1) * table::MOVE_FAN + table::CARD_HEIGHT);
+    const ObjPoker* top =
+        static_cast<int>(pickedPokers.size()) == count ? pickedPokers.back() : card;
+    const float h = card->getPositionY() - top->getPositionY() + table::CARD_HEIGHT;
     selectEffectNode->setPositionY((table::CARD_HEIGHT - h) / 2);
     selectEffectNode->setScaleY(h / table::CARD_HEIGHT);
 }

@@ -32,7 +32,7 @@ engine::Text* line(const std::string& text, float size, float y) {
 void SaveNotice::showIfNeeded(engine::Node* table) {
     const std::string problem = uiRms::takeSaveProblem();
     if (problem.empty()) return;
-    engine::Layout* strip = NoticeStrip::create(NODE_NAME);
+    engine::Layout* strip = NoticeStrip::create(NODE_NAME, table);
     strip->addChild(line(engine::tr("Progress cannot be saved:"), 26, HEIGHT * 0.68f));
     strip->addChild(line(problem, 22, HEIGHT * 0.28f));
     // Over a dialog too: the first table ever opens the tutorial at once.

@@ -35,7 +35,7 @@ void playClick() {
 
 }  // namespace
 
-engine::Node* open(engine::Node* dialog, const char* layout, float dim, Effect effect,
+engine::Node* open(LayerBase* dialog, const char* layout, float dim, Effect effect,
                    Timeline timeline, const std::function<void(engine::Node*)>& opened) {
     if (dim > NO_DIM) addDimLayer(dialog, dim);
     engine::Node* root = engine::CSLoader::createNode(layout);
@@ -43,7 +43,7 @@ engine::Node* open(engine::Node* dialog, const char* layout, float dim, Effect e
         engine::log("dialog: the layout \"%s\" cannot be loaded", layout);
         return nullptr;
     }
-    dialog->addChild(root);
+    dialog->addPage(root);
     if (timeline == Timeline::Loops) uiTools::playTimeLineAni(root, layout, true);
     if (effect == Effect::Grows) uiTools::uiOpenEffect(dialog, opened, OPEN_TIME);
     return root;

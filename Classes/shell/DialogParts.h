@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "shell/LayerBase.h"
 
 namespace DialogParts {
 
@@ -20,13 +21,14 @@ constexpr int OVERLAY_Z = 10;
 enum class Effect { Grows, None };
 enum class Timeline { Still, Loops };
 
-// Opens `dialog` with the layout file `layout` added to it: over a black dim layer scaled by
-// `dim`, so that it still covers the screen while the dialog grows from a third of its size;
+// Opens `dialog` with the layout file `layout` added to it as a page fitted to the screen
+// (LayerBase::addPage): over a black dim layer scaled by `dim`, so that it still covers the
+// screen while the dialog grows from a third of its size;
 // with the layout's own timeline looping from frame 0 when asked; `opened` runs when the open
 // effect ends. The layout's root, or null (logged) when the file cannot be loaded, so the
 // dialog can refuse to open.
-engine::Node* open(engine::Node* dialog, const char* layout, float dim,
-                   Effect effect = Effect::Grows, Timeline timeline = Timeline::Still,
+engine::Node* open(LayerBase* dialog, const char* layout, float dim, Effect effect = Effect::Grows,
+                   Timeline timeline = Timeline::Still,
                    const std::function<void(engine::Node*)>& opened = nullptr);
 
 // What a button does when a touch ends on it.

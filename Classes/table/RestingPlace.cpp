@@ -2,15 +2,33 @@
 #include "table/RestingPlace.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace table {
+
+namespace {
+
+// How far below the first card of a tableau pile the first `count` steps of its fan reach.
+int fanDepth(const Pile& cards, int count) {
+    int depth = 0;
+    for (int j = 0; j < count; ++j) depth += cards[j].isOpen ? MOVE_FAN : DEAL_FAN;
+    return depth;
+}
+
+}  // namespace
 
 RestingPlace restingPlaceAt(const TableState& t, const PileSpots& layout, int pile, int index) {
     const Pile& cards = t.piles[pile];
     RestingPlace rest{spot(layout, pile), index, cards[index].isOpen};
     if (isTableau(pile)) {
-        for (int j = 0; j < index; ++j)
-            rest.position.y -= static_cast<float>(cards[j].isOpen ? MOVE_FAN : DEAL_FAN);
+        const int depth = fanDepth(cards, index);
+        const int whole = fanDepth(cards, static_cast<int>(cards.size()) - 1);
+        const int room = std::max(0, layout[pile][1] - LOWEST_CENTRE);
+        // A pile that fits keeps its spacing exactly, so portrait piles never change.
+        rest.position.y -= static_cast<float>(
+            whole <= room
+                ? depth
+                : static_cast<int>(std::lround(static_cast<double>(depth) * room / whole)));
     } else if (pile == WASTE) {
         const int fromTop = static_cast<int>(cards.size()) - 1 - index;
         rest.position.x -= static_cast<float>(WASTE_FAN * std::min(fromTop, 2));

@@ -20,8 +20,10 @@ struct RestingPlace {
 };
 
 // Tableau cards from the pile position downwards, 20 apart below a face-down card and 50 below
-// a face-up one; foundation and stock cards on their position; the waste's top card on its
-// position, the next two 30 and 60 to the left, the rest hidden under the third.
+// a face-up one, every step of the pile shortened alike (to whole pixels) when its top card
+// would rest below LOWEST_CENTRE; foundation and stock cards on their position; the waste's
+// top card on its position, the next two 30 and 60 to the left, the rest hidden under the
+// third.
 RestingPlace restingPlaceAt(const TableState& t, const PileSpots& layout, int pile, int index);
 
 // The same for a card found by its identity; a card not on the table rests nowhere (all zero).

@@ -181,7 +181,9 @@ std::string commandLineUsage() {
 }
 
 std::string commandLineHelp() {
-    std::string help = commandLineUsage() + "\nKlondike solitaire in a portrait window.\n\n";
+    std::string help =
+        commandLineUsage() +
+        "\nKlondike solitaire in a window: upright, or landscape when wider than tall.\n\n";
     for (const Option& option : kOptions) {
         std::string left = "  ";
         if (option.shortName) left += std::string("-") + option.shortName + ", ";

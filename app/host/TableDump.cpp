@@ -50,5 +50,7 @@ nlohmann::json tableDump(engine::Scene* scene) {
         {"resumed", layer->isResumed()},
         {"winnableDealsOnly", WinnableDeals::get().only},
         {"skippedDeals", layer->getSkippedDeals()},
+        {"layout",
+         layer->getOrientation() == table::Orientation::Landscape ? "landscape" : "portrait"},
     };
 }

@@ -7,9 +7,11 @@ else a stock tap. It gives up once a whole pass through the stock brings nothing
 TABLEAU = range(0, 7)
 FOUNDATIONS = range(7, 11)
 WASTE, STOCK = 11, 12
-# Where an empty column's first card goes (the right-handed table).
-EMPTY_COLUMN = [(55 + 101 * j, 940) for j in TABLEAU]
-STOCK_BUTTON = (660, 1100)
+# Where an empty column's first card goes and where the stock is, on the right-handed table of
+# each layout the dump names.
+EMPTY_COLUMNS = {"portrait": [(55 + 101 * j, 940) for j in TABLEAU],
+                 "landscape": [(125 + 150 * j, 488) for j in TABLEAU]}
+STOCK_BUTTONS = {"portrait": (660, 1100), "landscape": (125, 640)}
 
 
 def colour(card):
@@ -38,8 +40,8 @@ def grip(card):
     return card["x"], card["y"] + 58
 
 
-def spot(pile, j):
-    return (pile[-1]["x"], pile[-1]["y"] - 50) if pile else EMPTY_COLUMN[j]
+def spot(pile, j, layout):
+    return (pile[-1]["x"], pile[-1]["y"] - 50) if pile else EMPTY_COLUMNS[layout][j]
 
 
 class GreedyPlayer:
@@ -51,7 +53,8 @@ class GreedyPlayer:
         if table["autoCollectVisible"] and not table["isAutoCollecting"]:
             return "press Button_AutoCollect"
         piles = table["piles"]
-        command = self._productive_move(piles)
+        layout = table.get("layout", "portrait")
+        command = self._productive_move(piles, layout)
         if command:
             self.idle_draws = 0
             return command
@@ -60,9 +63,9 @@ class GreedyPlayer:
         self.idle_draws += 1
         if self.idle_draws > len(piles[STOCK]) + len(piles[WASTE]) + 2:
             return None
-        return "tap %d %d" % STOCK_BUTTON
+        return "tap %d %d" % STOCK_BUTTONS[layout]
 
-    def _productive_move(self, piles):
+    def _productive_move(self, piles, layout):
         for i in list(TABLEAU) + [WASTE]:
             if piles[i] and piles[i][-1]["open"] and fits_foundation(piles[i][-1], piles):
                 top = piles[i][-1]
@@ -76,12 +79,12 @@ class GreedyPlayer:
             for j in TABLEAU:
                 # A king already at the bottom gains nothing from moving to another column.
                 if j != i and fits_column(card, piles[j]) and (base > 0 or piles[j]):
-                    return "drag %d %d %d %d" % (grip(card) + spot(piles[j], j))
+                    return "drag %d %d %d %d" % (grip(card) + spot(piles[j], j, layout))
         if piles[WASTE]:
             card = piles[WASTE][-1]
             for j in TABLEAU:
                 if fits_column(card, piles[j]):
-                    return "drag %d %d %d %d" % (grip(card) + spot(piles[j], j))
+                    return "drag %d %d %d %d" % (grip(card) + spot(piles[j], j, layout))
         return None
 
 

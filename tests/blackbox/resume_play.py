@@ -1,12 +1,12 @@
 """A seeded game played some way through the headless runner for the resume tests: draws, a
 whole pass and a recycle of the stock, tableau and foundation moves and an undo, each command
 followed by a settled dump; and the comparison of a resumed table with the one it resumes."""
-from greedy_player import GreedyPlayer, STOCK_BUTTON
+from greedy_player import GreedyPlayer, STOCK_BUTTONS
 
 STOCK, WASTE = 12, 11
 FOUNDATIONS = range(7, 11)
 SETTLE = "wait 0.3"  # every flight over, so cards lie where they rest
-TAP_STOCK = "tap %d %d" % STOCK_BUTTON
+TAP_STOCK = "tap %d %d" % STOCK_BUTTONS["portrait"]
 UNDO = "press Button_5"
 # Figures a resumed table must show as they were; "time" goes on and is compared apart.
 SAME_FIELDS = ["gameModeID", "score", "steps", "drawsLeft", "passesLeft", "isGameOver",

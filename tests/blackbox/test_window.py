@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The desktop game in a real window under Xvfb: it opens with its icon and minimum size, a click
-on Play reaches the game, a wide window letterboxes the table (cards keep their proportions, the
-margins take no touch), a tall one draws from the twice-sized art, Ctrl+Z takes a draw back, the
-size and place are kept for the next run, and Esc asks before the game ends."""
+on Play reaches the game, a wide window shows the landscape table letterboxed (cards keep their
+proportions, the margins take no touch), a tall one draws from the twice-sized art, Ctrl+Z takes
+a draw back, the size and place are kept for the next run, and Esc asks before the game ends."""
 import os
 import shutil
 import subprocess
@@ -18,14 +18,15 @@ SHOTS = None  # pictures a person looks at after a run
 TWICE_SIZED_ART = "sdl: pictures from the art at 2x their design size"
 
 # The scripted X session: the game in the background, then helper functions for the test's
-# own steps. `point X Y` turns a design point into window coordinates of a WxH window.
+# own steps. `point X Y` turns a design point into window coordinates of a WxH window, whose
+# shape picks the design: 1280 x 720 when wider than tall, else 720 x 1280.
 SESSION = r'''
 run() { "$KLONDIKE" --data-dir "$DATA" --seed 5 "$@" & pid=$!;
         wid=$(timeout 20 xdotool search --sync --name "^Klondike$" | head -1);
         [ -n "$wid" ] || { kill $pid; exit 3; }; sleep 1; }
 point() { python3 -c "
-w,h=$W,$H; s=min(w/720,h/1280); ox=(w-720*s)//2; oy=(h-1280*s)//2
-print(int(ox+$1*s), int(oy+(1280-$2)*s))"; }
+w,h=$W,$H; dw,dh=(1280,720) if w>h else (720,1280); s=min(w/dw,h/dh)
+ox=(w-dw*s)//2; oy=(h-dh*s)//2; print(int(ox+$1*s), int(oy+(dh-$2)*s))"; }
 click() { read x y < <(point $1 $2); xdotool mousemove --window $wid $x $y click 1; sleep ${3:-1}; }
 shot() { import -window $wid "$SHOTS/$1.png"; }
 ended() { for i in $(seq 50); do kill -0 $pid 2>/dev/null || return 0; sleep 0.1; done; return 1; }
@@ -111,32 +112,35 @@ class Window(unittest.TestCase):
         self.assertEqual(proc.returncode, 0, proc.stderr)
         self.assertEqual(proc.stderr.count("sdk: onQuit"), 1, "the menu's Esc asked to quit")
 
-    def test_wide_window_letterboxes_true_cards_and_its_margins_take_no_touch(self):
+    def test_wide_window_shows_the_landscape_table_letterboxed_and_its_margins_take_no_touch(self):
         played_once_headless(self.data)
+        # On the landscape title, Play stands at design (640, 186).
         proc = x_session(
-            'run --size 1000x600; click 360 330 2.5; shot wide_table; '
-            'xdotool mousemove --window $wid 100 300 click 1; sleep 1; shot wide_margin_click; '
-            'click 660 1100; shot wide_drawn; '
+            'run --size 1000x600; click 640 186 2.5; shot wide_table; '
+            'xdotool mousemove --window $wid 500 8 click 1; sleep 1; shot wide_margin_click; '
+            'click 125 640; shot wide_drawn; '
             'xdotool windowfocus $wid key ctrl+z; sleep 1; shot wide_undone; kill $pid; wait $pid',
             self.data, 1000, 600)
         self.assertEqual(proc.returncode, 0, proc.stderr)
         table = pixels("wide_table")
         self.assertEqual(len(table[0]), 1000)
-        # Design scale 600/1280 = 0.46875: the picture is 337.5 wide from x = 331. The first
-        # column's top card lies alone around design (55, 940), window (357, 159).
-        width = longest_bright_run([row[331:382] for row in table[130:190]])
-        height = longest_bright_run([[table[y][x] for y in range(110, 210)]
-                                     for x in range(340, 376)])
-        self.assertAlmostEqual(height, 137 * 0.46875, delta=3)
+        # Design 1280 x 720 at 1000/1280 = 0.78125: the picture is 562.5 tall from y = 18. The
+        # first column's card lies alone around design (125, 488), window (98, 199).
+        width = longest_bright_run([row[50:145] for row in table[215:240]])
+        height = longest_bright_run([[table[y][x] for y in range(138, 262)]
+                                     for x in range(80, 116)])
+        self.assertAlmostEqual(height, 137 * 0.78125, delta=3)
         self.assertAlmostEqual(width / height, 98 / 137, delta=0.05)
-        self.assertEqual(table[300][100], (0, 0, 0), "the margin is a dark edge")
-        # A click on the table itself slides the bar away; one in the margin leaves it.
-        bar_icons = slice(560, 585)
-        self.assertEqual(differing(pixels("wide_margin_click")[bar_icons], table[bar_icons]), 0)
-        # The stock's draw taken back: the cards as dealt (the bar's clock and counters aside).
-        cards = slice(0, 530)
-        self.assertGreater(differing(pixels("wide_drawn")[cards], table[cards]), 500)
-        self.assertLess(differing(pixels("wide_undone")[cards], table[cards]), 20)
+        self.assertEqual(table[8][500], (0, 0, 0), "the margin is a dark edge")
+        # A click on the table itself slides the rail away; one in the margin leaves it.
+        rail = [row[905:995] for row in table[150:540]]
+        self.assertEqual(differing([row[905:995] for row in pixels("wide_margin_click")[150:540]],
+                                   rail), 0)
+        # The stock's draw taken back: the cards as dealt (the rail's clock and counters aside).
+        def cards(shot):
+            return [row[0:890] for row in shot]
+        self.assertGreater(differing(cards(pixels("wide_drawn")), cards(table)), 500)
+        self.assertLess(differing(cards(pixels("wide_undone")), cards(table)), 20)
 
     def test_a_tall_window_draws_the_twice_sized_art_at_the_cards_true_size(self):
         played_once_headless(self.data)

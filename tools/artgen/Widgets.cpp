@@ -57,6 +57,21 @@ void bar(cairo_t* cr, int w, int h, bool atBottom) {
     cairo_fill(cr);
 }
 
+// The landscape table's bar: a rail up the right edge, lit on the side that faces the cards.
+void sideRail(cairo_t* cr, int w, int h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, w, 0);
+    const Rgba from = hex(0x10141C, 0.55), to = hex(0x10141C, 0.8);
+    cairo_pattern_add_color_stop_rgba(shade, 0, from.r, from.g, from.b, from.a);
+    cairo_pattern_add_color_stop_rgba(shade, 1, to.r, to.g, to.b, to.a);
+    cairo_set_source(cr, shade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+    cairo_rectangle(cr, 0, 0, 2, h);
+    setColor(cr, hex(0xFFFFFF, 0.18));
+    cairo_fill(cr);
+}
+
 void toggle(cairo_t* cr, bool on) {
     const double w = 120, h = 60, m = 4;
     roundedRect(cr, m, m, w - 2 * m, h - 2 * m, (h - 2 * m) / 2);
@@ -214,6 +229,7 @@ void registerWidgets(Registry& r) {
     }
     r["res/ui/ribbon.png"] = {440, 96, [](cairo_t* cr) { ribbon(cr, 440, 96); }};
     r["res/ui/bar_bottom.png"] = {720, 130, [](cairo_t* cr) { bar(cr, 720, 130, true); }};
+    r["res/ui/bar_side.png"] = {130, 720, [](cairo_t* cr) { sideRail(cr, 130, 720); }};
     r["res/ui/bar_top.png"] = {720, 90, [](cairo_t* cr) { bar(cr, 720, 90, false); }};
     r["res/uiset/on.png"] = {120, 60, [](cairo_t* cr) { toggle(cr, true); }};
     r["res/uiset/off.png"] = {120, 60, [](cairo_t* cr) { toggle(cr, false); }};
