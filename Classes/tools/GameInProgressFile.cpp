@@ -1,36 +1,11 @@
 // Reading, setting aside and replacing the kept game's file through the record store.
 #include "tools/GameInProgressFile.h"
 
-#include <fcntl.h>
-#include <cerrno>
-#include <cstring>
-
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
-#include "tools/RecordFileOps.h"
 #include "tools/RecordStore.h"
+#include "tools/SetAside.h"
 #include "tools/WriteAfterFrame.h"
-
-namespace {
-
-// The first of NAME.bad, NAME.bad.2, ... that is not there, or "" when all are taken.
-std::string freeBadName(const std::string& path) {
-    RecordFileOps& ops = RecordFileOps::getInstance();
-    constexpr int kTries = 100;
-    for (int n = 1; n <= kTries; ++n) {
-        const std::string name = path + ".bad" + (n == 1 ? "" : "." + std::to_string(n));
-        // Non-blocking, so a stray FIFO under the name cannot hold the game up.
-        const int fd = ops.open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0);
-        if (fd >= 0) {
-            ops.close(fd);
-        } else if (errno == ENOENT) {
-            return name;
-        }
-    }
-    return "";
-}
-
-}  // namespace
 
 WriteAfterFrame& GameInProgressFile::keptWrite() {
     static WriteAfterFrame write([] { writeWaiting(); });
@@ -46,7 +21,7 @@ std::optional<GameInProgress> GameInProgressFile::load() {
     FileFault fault;
     const std::optional<std::string> bytes = RecordStore::readFile(path(), fault);
     if (!bytes) {
-        if (fault.error != ENOENT) setAside(fault.describe());
+        if (!fault.noFile()) setAside(fault.describe());
         return std::nullopt;
     }
     std::string problem;
@@ -67,17 +42,15 @@ std::optional<GameInProgress> GameInProgressFile::peek() {
 }
 
 void GameInProgressFile::setAside(const std::string& problem) {
-    RecordFileOps& ops = RecordFileOps::getInstance();
     const std::string from = path();
-    const std::string to = freeBadName(from);
-    if (!to.empty() && ops.rename(from.c_str(), to.c_str()) == 0) {
+    std::string whyNot;
+    if (const std::optional<std::string> to = ::setAside(from, whyNot)) {
         engine::log("game in progress: %s set aside as %s, a new game is dealt: %s", from.c_str(),
-                    to.c_str(), problem.c_str());
+                    to->c_str(), problem.c_str());
         return;
     }
     engine::log("game in progress: %s not resumed and could not be set aside (%s): %s",
-                from.c_str(), to.empty() ? "every .bad name is taken" : std::strerror(errno),
-                problem.c_str());
+                from.c_str(), whyNot.c_str(), problem.c_str());
 }
 
 void GameInProgressFile::save(const GameInProgress& game) {

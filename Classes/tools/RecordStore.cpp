@@ -70,8 +70,7 @@ std::optional<std::string> RecordStore::readRecordStore(const std::string& name)
         return bytes;
     }
     // No file is a fresh install; any other failure leaves a save we must not replace.
-    const bool noFile = is(fault.step, "open") && fault.error == ENOENT;
-    if (!noFile) {
+    if (!fault.noFile()) {
         logFault(fault);
         blockedSaves()[path] = unreadReason(fault);
     }

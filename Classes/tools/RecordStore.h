@@ -14,6 +14,10 @@ struct FileFault {
     // Said instead of errno's text where errno has nothing to say ("is not a regular file").
     const char* detail = nullptr;
 
+    // Nothing at the path at all: a fresh install, or a file not made yet. A link to nothing
+    // is not this: something the player put there does not lead to a file.
+    bool noFile() const;
+
     // "write of PATH failed: No space left on device"
     std::string describe() const;
     // The same in the player's words, for the notice that progress cannot be saved: "the disk

@@ -160,6 +160,10 @@ void removeLeftovers(RecordFileOps& ops, const std::string& target) {
 
 }  // namespace
 
+bool FileFault::noFile() const {
+    return step && std::strcmp(step, "open") == 0 && error == ENOENT;
+}
+
 std::string FileFault::describe() const {
     return std::string(step ? step : "?") + " of " + path +
            " failed: " + (detail ? detail : std::strerror(error));

@@ -21,8 +21,10 @@ class WinnableDeals {
     using Record = WinnableDealsRecord;
     static constexpr int kGroups = Record::kGroups;
 
-    // What the file holds, read on first use; a missing or unreadable file gives the defaults
-    // (logged when it is there but cannot be read).
+    // What the file holds, read on first use; without a file, the defaults. A file that cannot
+    // be read, or holds what the game never writes, is set aside like a damaged kept game
+    // (winnable-deals.json.bad, one log line) and play goes on with the defaults; one that
+    // cannot be set aside stays as it is and is not written over in this launch.
     static const Record& get();
     // Each that changes what the file holds writes it (in a window once the frame is shown); a
     // failed write is logged and play goes on.
@@ -40,7 +42,9 @@ class WinnableDeals {
     static void save();
     static void writeFile();
     static Record& loaded();
+    static void setAside(const std::string& problem);
 
     static Record record;
     static bool read;
+    static bool keptAsItIs;  // damaged and not set aside: no write may replace it
 };

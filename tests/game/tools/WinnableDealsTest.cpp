@@ -1,9 +1,10 @@
 // The file beside the save that keeps "Winnable deals only" and the count of winnable deals:
 // its defaults, its round trip, and what it makes of a file that is not its own.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fstream>
 
+#include "FaultyFileOps.h"
 #include "StoreFixture.h"
 #include "tools/WinnableDeals.h"
 
@@ -48,42 +49,83 @@ TEST_F(WinnableDealsTest, SwitchAndCountsComeBackAfterANewLaunch) {
     EXPECT_EQ(reread().judged, (Counts{0, 0, 0}));
 }
 
-TEST_F(WinnableDealsTest, AFileThatIsNotItsOwnReadsAsTheDefaults) {
+// A file the game never wrote would silently lose its counts at the next deal's write.
+TEST_F(WinnableDealsTest, ADamagedFileIsSetAsideAndNeverWrittenOver) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"not JSON", "\x89PNG garbage"},
+        {"cut short", R"({"winnableDealsOnly": true, "judged": [2, 1, 1], "winnable": [1, 1)"},
+        {"an array", "[1, 2, 3]"},
+        {"the switch not a boolean",
+         R"({"winnableDealsOnly": "yes", "judged": [0, 0, 0], "winnable": [0, 0, 0]})"},
+        {"a count as text",
+         R"({"winnableDealsOnly": true, "judged": ["2", 1, 1], "winnable": [0, 0, 0]})"},
+        {"a negative count",
+         R"({"winnableDealsOnly": true, "judged": [-3, 1, 1], "winnable": [0, 0, 0]})"},
+        {"a count beyond an int",
+         R"({"winnableDealsOnly": true, "judged": [5000000000, 1, 1], "winnable": [0, 0, 0]})"},
+        {"a short list", R"({"winnableDealsOnly": true, "judged": [7], "winnable": [0, 0, 0]})"},
+        {"more winnable than judged",
+         R"({"winnableDealsOnly": true, "judged": [2, 1, 1], "winnable": [9, 1, 0]})"},
+        {"nested past any real file", std::string(300'000, '[') + std::string(300'000, ']')},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(file().string() + ".bad");
+        std::ofstream(file(), std::ios::binary) << bytes;
+        logLines.clear();
+        const WinnableDeals::Record& r = reread();
+        EXPECT_FALSE(r.only);
+        EXPECT_EQ(r.judged, (Counts{0, 0, 0}));
+        EXPECT_EQ(contentOf(file().string() + ".bad"), bytes);
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_THAT(logLines[0], ::testing::HasSubstr("set aside as " + file().string() + ".bad"));
+        WinnableDeals::countDeal(false, true);
+        EXPECT_EQ(contentOf(file().string() + ".bad"), bytes) << "the next deal keeps it";
+    }
+}
+
+TEST_F(WinnableDealsTest, MembersLeftOutTakeTheirDefaultsAndOnesItDoesNotKnowAreLeftAlone) {
     struct Case {
-        const char* name;
         const char* bytes;
         bool only;
         Counts judged;
-        Counts winnable;
     };
     const Case cases[] = {
-        {"not JSON", "\x89PNG garbage", false, {}, {}},
-        {"an array", "[1, 2, 3]", false, {}, {}},
-        {"the switch not a boolean", R"({"winnableDealsOnly": "yes"})", false, {}, {}},
-        {"negative and huge counts are none",
-         R"({"judged": [-3, 5000000000, 4]})",
-         false,
-         {0, 0, 4},
-         {}},
-        {"more winnable than judged is capped",
-         R"({"judged": [2, 1, 1], "winnable": [9, 1, 0]})",
-         false,
-         {2, 1, 1},
-         {2, 1, 0}},
-        {"short lists and other fields",
-         R"({"winnableDealsOnly": true, "judged": [7], "x": 1})",
+        {R"({"winnableDealsOnly": true})", true, {0, 0, 0}},
+        {R"({"judged": [3, 2, 1]})", false, {3, 2, 1}},
+        {R"({"winnableDealsOnly": true, "judged": [3, 2, 1], "winnable": [2, 1, 1], "x": 1})",
          true,
-         {7, 0, 0},
-         {}},
+         {3, 2, 1}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.bytes);
         std::ofstream(file(), std::ios::binary) << c.bytes;
-        const WinnableDeals::Record& r = reread();
-        EXPECT_EQ(r.only, c.only);
-        EXPECT_EQ(r.judged, c.judged);
-        EXPECT_EQ(r.winnable, c.winnable);
+        EXPECT_EQ(reread().only, c.only);
+        EXPECT_EQ(reread().judged, c.judged);
+        EXPECT_FALSE(std::filesystem::exists(file().string() + ".bad"));
     }
+}
+
+TEST_F(WinnableDealsTest, AnUnreadableFileIsSetAsideAndOneThatCannotBeStaysAsItIs) {
+    WinnableDeals::countDeal(true, true);
+    const std::string bytes = contentOf(file());
+    RecordFileOps::install(std::make_unique<FaultyOps>(FaultyOps::Read));
+    EXPECT_EQ(reread().judged, (Counts{0, 0, 0}));
+    EXPECT_EQ(contentOf(file().string() + ".bad"), bytes);
+
+    // Every .bad name taken: the unreadable file stays, and no deal of this launch replaces it.
+    std::ofstream(file(), std::ios::binary) << bytes;
+    for (int n = 2; n <= 100; ++n)
+        std::ofstream(file().string() + ".bad." + std::to_string(n)) << "taken";
+    logLines.clear();
+    EXPECT_EQ(reread().judged, (Counts{0, 0, 0}));
+    RecordFileOps::install(nullptr);
+    WinnableDeals::countDeal(false, false);
+    WinnableDeals::setOnly(true);
+    EXPECT_EQ(contentOf(file()), bytes);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_THAT(logLines[0], ::testing::HasSubstr("every .bad name is taken"));
+    EXPECT_EQ(reread().judged, (Counts{1, 0, 1})) << "the next launch reads it again";
 }
 
 }  // namespace
