@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """The monkey: the real game in headless mode fed seeded random events, checked after each one.
 
-    monkey.py KLONDIKE --save-read TOOL [--seed N] [--events N] [--time-cap S] [--out DIR]
+    monkey.py KLONDIKE --save-read TOOL [--seed N] [--events N [--small-events N]]
+              [--time-cap S] [--out DIR]
     monkey.py KLONDIKE --save-read TOOL --replay SCRIPT_OR_FOLDER...
 
 TOOL is the build's tests/monkey/monkey_save_read, which decodes a save as the game loads it.
+Under the sanitizer test presets (KLONDIKE_TEST_SAMPLE=small) a run stops after --small-events.
 
 A run writes every line it feeds, each event followed by `dump`, to DIR/monkey-SEED.script,
 headed by `# seed N`; the game's log goes beside it. When a check fails the run stops there, so
@@ -114,7 +116,14 @@ class Tally:
         self.last = table or self.last
 
 
+def events_wanted(args):
+    """The run's length: the sanitizer builds, many times slower, take the smaller sample."""
+    small = os.environ.get("KLONDIKE_TEST_SAMPLE") == "small"
+    return args.small_events if small and args.small_events is not None else args.events
+
+
 def run(args):
+    events = events_wanted(args)
     os.makedirs(args.out, exist_ok=True)
     script_path = os.path.join(args.out, f"monkey-{args.seed}.script")
     data_dir = tempfile.mkdtemp(prefix="monkey-data-")
@@ -125,7 +134,7 @@ def run(args):
     faults, before, next_save = [], None, args.save_every
     try:
         queue = ["frames 2"]
-        while tally.events < args.events and time.monotonic() - start < args.time_cap:
+        while tally.events < events and time.monotonic() - start < args.time_cap:
             dump = game.step(queue.pop(0))
             tally.count(dump)
             faults = invariants.dump_faults(before, dump)
@@ -223,6 +232,7 @@ def main():
     parser.add_argument("--save-read", required=True, metavar="TOOL")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--events", type=int, default=20000)
+    parser.add_argument("--small-events", type=int, help="events under KLONDIKE_TEST_SAMPLE=small")
     parser.add_argument("--time-cap", type=float, default=float("inf"), help="seconds")
     parser.add_argument("--save-every", type=int, default=500, help="events between save checks")
     parser.add_argument("--out", default=os.path.join(tempfile.gettempdir(), "monkey"))

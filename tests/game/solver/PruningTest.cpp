@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "SolverFixture.h"
+#include "TestSample.h"
 #include "table/TableRules.h"
 
 namespace solvertest {
@@ -94,8 +95,11 @@ TEST(Pruning, VerdictsAgreeWithAPlainSearchOfEveryStep) {
         PlayRules rules;
         long seeds;
     };
-    for (const Rules r : {Rules{DRAW_ONE, 50}, Rules{DRAW_THREE, 25}, Rules{DRAW_ONE_LIMITED, 25},
-                          Rules{DRAW_THREE_LIMITED, 25}}) {
+    // The small samples are the fewest first seeds that still hold four lost positions each.
+    using testsample::sampled;
+    for (const Rules r :
+         {Rules{DRAW_ONE, sampled(50L, 15L)}, Rules{DRAW_THREE, sampled(25L, 10L)},
+          Rules{DRAW_ONE_LIMITED, sampled(25L, 5L)}, Rules{DRAW_THREE_LIMITED, sampled(25L, 8L)}}) {
         int compared = 0, lost = 0;
         for (long seed = 1; seed <= r.seeds; ++seed) {
             const TableState t = smallPosition(seed);
