@@ -184,6 +184,30 @@ TEST_F(TextFitTest, EveryLabelAndTitleOfEveryLayoutFitsItsBoxInEveryLanguage) {
     EXPECT_GT(checked, 150) << "the layouts' labels were not found in " << resDir();
 }
 
+// The button art is painted without words: a layout that shows it as a picture (a button to
+// look at, not to press) puts the button's words on it as a label.
+TEST_F(TextFitTest, EveryPictureOfAButtonCarriesItsWords) {
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(resDir())) {
+        if (entry.path().extension() != ".csb") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const LayoutParseResult parsed = parseLayout(text.str(), entry.path().filename());
+        ASSERT_TRUE(parsed.layout) << parsed.error;
+        forEachNode(parsed.layout->root, [&](const NodeDesc& d) {
+            if (d.kind == NodeKind::Button || d.image.rfind("res/ui/btn_", 0) != 0) return;
+            ++pictures;
+            EXPECT_TRUE(std::any_of(d.children.begin(), d.children.end(),
+                                    [](const NodeDesc& c) {
+                                        return c.kind == NodeKind::Text && !c.text.empty();
+                                    }))
+                << entry.path().filename().string() << " " << d.name << " shows no words";
+        });
+    }
+    EXPECT_GT(pictures, 0) << "no picture of a button found in " << resDir();
+}
+
 TEST_F(TextFitTest, TheQuitBoxAsksInEveryLanguageAndItsWordsFitIt) {
     i18n::setCatalogFolders({resDir() + "/locale"}, KLONDIKE_TEXT_DOMAIN);
     const host::QuitWords hosts[] = {host::windowQuitWords(), host::pageQuitWords()};
