@@ -1,4 +1,4 @@
-// Builds the strip: a dim panel with the sentence on the left and the two buttons on the right.
+// Builds the strip: a dim panel with the sentence on the left and its buttons on the right.
 #include "scene/CantWinNotice.h"
 
 #include <cstdio>
@@ -18,10 +18,11 @@ constexpr float WIDTH = NoticeStrip::WIDTH;
 constexpr float HEIGHT = NoticeStrip::HEIGHT;
 constexpr float MARGIN = 12;
 constexpr float BUTTON_WIDTH = 150;  // the notice's buttons, as the art generator draws them
-constexpr float UNDO_X = WIDTH - MARGIN - BUTTON_WIDTH / 2;
-constexpr float NEW_GAME_X = UNDO_X - BUTTON_WIDTH - MARGIN;
-// The sentence keeps to the left of the buttons; a long translation shrinks to fit.
-constexpr float TEXT_WIDTH = NEW_GAME_X - BUTTON_WIDTH / 2 - 2 * MARGIN;
+// The buttons stand at the strip's right end, the last one at the edge.
+constexpr float buttonX(int fromRight) {
+    return WIDTH - MARGIN - BUTTON_WIDTH / 2 -
+           static_cast<float>(fromRight) * (BUTTON_WIDTH + MARGIN);
+}
 // Under the dialogs, over the cards: a dialog opened later covers it until it closes.
 constexpr int NOTICE_Z = LayerMainUI::DIALOG_Z - 1;
 
@@ -56,27 +57,29 @@ engine::Button* button(const char* name, const char* image, const std::string& t
 void CantWinNotice::show(LayerMainUI* table, int undos) {
     hide(table);
     engine::Layout* strip = NoticeStrip::create(NODE_NAME, table);
-    engine::Text* text = engine::Text::create(sentence(undos), "fonts/DejaVuSans.ttf", 22);
-    text->setContentSize({TEXT_WIDTH, HEIGHT - MARGIN});
-    text->setPosition({MARGIN + TEXT_WIDTH / 2, HEIGHT / 2});
-    text->setTextColor({255, 255, 255});
-    strip->addChild(text);
+    // A deal lost before its first step has nothing to take back: it offers New Game alone.
+    const bool canUndo = !table->getTable().moveSteps.empty();
+    const int buttons = canUndo ? 2 : 1;
+    if (canUndo) {
+        strip->addChild(button(UNDO_BUTTON, "btn_notice_undo", engine::tr("Undo"), {35, 38, 47},
+                               buttonX(0), [table, undos] {
+                                   for (int i = 0; i < (undos == 0 ? 1 : undos); ++i) {
+                                       table->moveUndo();
+                                   }
+                               }));
+    }
     strip->addChild(button(NEW_GAME_BUTTON, "btn_notice_new_game", engine::tr("New Game"),
-                           {255, 255, 255}, NEW_GAME_X, [table] {
+                           {255, 255, 255}, buttonX(buttons - 1), [table] {
                                table->newGame();
                                table->showDelayAd();
                            }));
-    engine::Button* undo = button(UNDO_BUTTON, "btn_notice_undo", engine::tr("Undo"), {35, 38, 47},
-                                  UNDO_X, [table, undos] {
-                                      for (int i = 0; i < (undos == 0 ? 1 : undos); ++i) {
-                                          table->moveUndo();
-                                      }
-                                  });
-    // A deal lost before its first step has nothing to take back.
-    const bool canUndo = !table->getTable().moveSteps.empty();
-    undo->setEnabled(canUndo);
-    undo->setBright(canUndo);
-    strip->addChild(undo);
+    // The sentence keeps to the left of the buttons; a long translation shrinks to fit.
+    const float textWidth = buttonX(buttons - 1) - BUTTON_WIDTH / 2 - 2 * MARGIN;
+    engine::Text* text = engine::Text::create(sentence(undos), "fonts/DejaVuSans.ttf", 22);
+    text->setContentSize({textWidth, HEIGHT - MARGIN});
+    text->setPosition({MARGIN + textWidth / 2, HEIGHT / 2});
+    text->setTextColor({255, 255, 255});
+    strip->addChild(text);
     table->addChild(strip, NOTICE_Z);
 }
 

@@ -1,6 +1,6 @@
 // The honest word on the table when its game can no longer be won, or only after undoing: a
-// strip at the top with New Game and Undo. It lies under any dialog, takes no touches beside
-// its two buttons, and goes as soon as the table changes.
+// strip at the top with New Game and, once a step was made, Undo. It lies under any dialog,
+// takes no touches beside its buttons, and goes as soon as the table changes.
 #pragma once
 
 namespace engine {

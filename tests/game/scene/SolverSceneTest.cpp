@@ -76,6 +76,24 @@ TEST_F(SolverSceneTest, HintOnALostTableSaysTheGameCanNoLongerBeWon) {
     EXPECT_TRUE(noMoves) << "the hint's own dialog opens as before, over the notice";
 }
 
+TEST_F(SolverSceneTest, ADealLostBeforeItsFirstStepOffersANewGameAndNoUndo) {
+    tableAt("0: #A0 20");
+    table->ShowHint();
+    frames(2);
+    ASSERT_EQ(notice(), "This game can no longer be won");
+    EXPECT_EQ(find(table, CantWinNotice::UNDO_BUTTON), nullptr) << "nothing to take back";
+    engine::Node* newGame = find(table, CantWinNotice::NEW_GAME_BUTTON);
+    ASSERT_NE(newGame, nullptr);
+    const auto strip = CantWinNotice::shown(table)->getBoundingBox();
+    EXPECT_TRUE(strip.containsPoint(newGame->convertToWorldSpaceAR({})));
+    for (engine::Node* child : table->getChildren()) {
+        if (dynamic_cast<LayerCantMove*>(child)) child->removeFromParent();
+    }
+    press(newGame);
+    settle();
+    EXPECT_EQ(table->getTable().piles[12].size(), 24u) << "a new deal";
+}
+
 TEST_F(SolverSceneTest, HintOnATableThatCanStillBeWonSaysNothing) {
     tableAt(kWinnable);
     table->ShowHint();
