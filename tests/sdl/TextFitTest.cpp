@@ -112,17 +112,41 @@ std::vector<std::string> languages() {
 }
 
 // The smallest share of its design size a label or a button's title may shrink to and still
-// read well (titles are large to begin with).
+// read well (titles are large to begin with). Small print has nothing to give: a point less of
+// a 17-px line is a third of its height in the smallest window.
 constexpr float kSmallestShrink = 0.75f;
 constexpr float kSmallestTitleShrink = 0.65f;
+constexpr float kSmallPrint = 18;
 
-// A label's box as a language fills it, at the size it is drawn: every line inside it, and no
-// last word wrapped onto a line alone ("table." below the rest).
+// Punctuation that belongs to the word before it ("»", ":", "?" after a French space) or to the
+// word after it ("«"): a line never starts with the one nor ends with the other.
+bool startsWithClosingMark(const std::string& line) {
+    for (const char* mark :
+         {"»", "›", ":", ";", "!", "?", ",", ".", ")", "]", "”", "’", "…", "%"}) {
+        if (line.rfind(mark, 0) == 0) return true;
+    }
+    return false;
+}
+bool endsWithOpeningMark(const std::string& line) {
+    for (const std::string mark : {"«", "‹", "„", "("}) {
+        if (line.size() >= mark.size() &&
+            line.compare(line.size() - mark.size(), mark.size(), mark) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A label's box as a language fills it, at the size it is drawn: every line inside it, no
+// line led by punctuation that belongs to the line before, and no last word wrapped onto a
+// line alone ("table." below the rest).
 void checkLabel(const NodeDesc& d, const std::string& text) {
     const float size = d.overflow == TextOverflow::Shrink
                            ? fittingFontSizeInBox(text, d.font, d.fontSize, *d.size)
                            : d.fontSize;
     EXPECT_GE(size, kSmallestShrink * d.fontSize) << "shrinks from " << d.fontSize << ": " << text;
+    if (d.fontSize <= kSmallPrint) {
+        EXPECT_EQ(size, d.fontSize) << "small print shrinks: " << text;
+    }
     const TextWidth widthOf = [&](std::string_view line) {
         return measureText(line, d.font, size).width;
     };
@@ -131,8 +155,12 @@ void checkLabel(const NodeDesc& d, const std::string& text) {
     for (std::string paragraph; std::getline(paragraphs, paragraph);) {
         const std::vector<std::string> shown = wrapText(paragraph, d.size->width, widthOf);
         lines += shown.size();
-        for (const std::string& line : shown) {
-            EXPECT_LE(widthOf(line), d.size->width + 1) << "wider than its box: " << line;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_LE(widthOf(shown[i]), d.size->width + 1) << "wider than its box: " << shown[i];
+            if (i == 0) continue;
+            EXPECT_FALSE(startsWithClosingMark(shown[i]) || endsWithOpeningMark(shown[i - 1]))
+                << "punctuation torn from its word: \"" << shown[i - 1] << "\" / \"" << shown[i]
+                << '"';
         }
         if (shown.size() > 1) {
             EXPECT_NE(shown.back().find(' '), std::string::npos)
@@ -198,10 +226,9 @@ TEST_F(TextFitTest, EveryPictureOfAButtonCarriesItsWords) {
         forEachNode(parsed.layout->root, [&](const NodeDesc& d) {
             if (d.kind == NodeKind::Button || d.image.rfind("res/ui/btn_", 0) != 0) return;
             ++pictures;
-            EXPECT_TRUE(std::any_of(d.children.begin(), d.children.end(),
-                                    [](const NodeDesc& c) {
-                                        return c.kind == NodeKind::Text && !c.text.empty();
-                                    }))
+            EXPECT_TRUE(std::any_of(
+                d.children.begin(), d.children.end(),
+                [](const NodeDesc& c) { return c.kind == NodeKind::Text && !c.text.empty(); }))
                 << entry.path().filename().string() << " " << d.name << " shows no words";
         });
     }
