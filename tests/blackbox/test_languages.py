@@ -2,6 +2,7 @@
 """The game in other languages, read through the dump's texts: German labels with LANGUAGE=de,
 and, with a catalog that marks every word of the template, no word on any screen left
 unmarked (a visible string that does not go through the translation call)."""
+import gettext
 import os
 import re
 import shutil
@@ -128,6 +129,58 @@ class Languages(unittest.TestCase):
                       "LayerThemes", "LayerRate", "LayerHowToPlay", "LayerDaily",
                       "LayerDailyHelp", "LayerDailyTop"):
             self.assertIn(layer, layers, "the tour no longer reaches every dialog")
+
+
+def messages_at(locations):
+    """The template's messages of the layout nodes named "file:path", in the order asked."""
+    with open(POT, encoding="utf-8") as f:
+        entries = f.read().split("\n\n")
+    found = {}
+    for entry in entries:
+        where = " ".join(line[3:] for line in entry.splitlines() if line.startswith("#: "))
+        id_line = re.search(r'^msgid "(.*)"$', entry, re.M)
+        for location in locations:
+            if id_line and location in where.split():
+                found[location] = id_line.group(1).encode().decode("unicode_escape").encode(
+                    "latin-1").decode("utf-8")
+    return [found[location] for location in locations]
+
+
+def catalogs():
+    """Each shipped language's catalog, and the original words under ""."""
+    folder = os.path.join(os.path.dirname(KLONDIKE), "..", "res", "locale")
+    found = {"": gettext.NullTranslations()}
+    for language in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, language, "LC_MESSAGES", "klondike.mo"), "rb") as f:
+            found[language] = gettext.GNUTranslations(f)
+    return found
+
+
+class Terms(unittest.TestCase):
+    """One word for one thing, in every language the game ships."""
+
+    def test_every_text_that_names_the_auto_collect_button_uses_the_word_on_it(self):
+        button, *texts = messages_at([
+            "res/Scene8_Game.csb:Scene/Button_AutoCollect",
+            "res/Layer_howtoplay.csb:Scene/Text_body_6",
+            "res/Layer_howtoplay.csb:Scene/Text_body_7",  # the keys
+            "res/Scene6_help.csb:Scene/Panel_ani/Node_6/Text_body",
+        ])
+        for language, catalog in catalogs().items():
+            word = catalog.gettext(button).casefold()
+            for text in texts:
+                with self.subTest(language=language, text=text[:30]):
+                    self.assertIn(word, catalog.gettext(text).casefold())
+
+    def test_the_win_rate_reads_as_a_rate(self):
+        rate = {"": "rate", "de": "quote", "es": "tasa", "fr": "taux", "pt_BR": "taxa",
+                "ru": "доля"}
+        caption, = messages_at(["res/Scene6_statisics.csb:Scene/Text_cap_5"])
+        shipped = catalogs()
+        self.assertEqual(set(shipped), set(rate), "a language without its word for a rate")
+        for language, catalog in shipped.items():
+            with self.subTest(language=language):
+                self.assertIn(rate[language], catalog.gettext(caption).casefold())
 
 
 if __name__ == "__main__":
