@@ -141,6 +141,10 @@ double Director::secondsToNextChange() const {
     return std::isinf(soonest) ? -1 : soonest;
 }
 
+bool Director::needsNextSlot(bool drewUnpaced) const {
+    return drewUnpaced || actionManager_->secondsToNextChange() == 0;
+}
+
 void Director::render(Renderer& renderer) {
     if (running_) running_->visit(renderer, Transform::identity(), 255);
 }

@@ -70,6 +70,11 @@ class Director {
     // Every-frame selectors are not counted: a host that runs frames only for changes gives
     // them the time in between at the next frame.
     double secondsToNextChange() const;
+    // Whether a host that runs frames only for changes runs the very next frame slot: after a
+    // drawn change from outside a self-pacing action (`drewUnpaced`: it may be one of a run, a
+    // scroll or a per-frame update), or while an action needs every frame. Otherwise the next
+    // frame is due at secondsToNextChange().
+    bool needsNextSlot(bool drewUnpaced) const;
     // Draws the running scene in drawing order.
     void render(Renderer& renderer);
 

@@ -112,6 +112,9 @@ class Phone:
     def frames_run(self):
         return self.js("return KlHost.framesRun;")
 
+    def frames_drawn(self):
+        return self.js("return KlHost.framesDrawn;")
+
     # Design coordinates (origin bottom-left) to the page's CSS pixels, through the letterbox
     # worked out here from the canvas's box: the game's own mapping is what is under test.
     def page_point(self, x, y):

@@ -22,6 +22,7 @@ SITE_DIR = None
 SHOTS = None
 TABLEAU = range(0, 7)
 WASTE, STOCK = 11, 12
+STOCK_BUTTON = (660, 1100)
 CTRL = 2  # the DevTools protocol's bit for a held Ctrl
 
 
@@ -100,21 +101,20 @@ class APhoneSession(unittest.TestCase):
         self.assertIn("/res/music/bgm.ogg", [path for path, _ in sounds])
 
     def test_3_hidden_page_runs_no_frames_until_it_shows_again(self):
-        # The title animates for ever: frames run while it shows, none while it is hidden.
+        # The title animates for ever (a few frames a second: its Play button's slow pulse):
+        # frames run while it shows, none while it is hidden.
         set_visibility = ("Object.defineProperty(document, 'visibilityState',"
                           " {value: arguments[0], configurable: true});"
                           "document.dispatchEvent(new Event('visibilitychange'));")
         before = self.phone.frames_run()
-        time.sleep(0.3)
-        self.assertGreater(self.phone.frames_run(), before, "the title animates")
+        wait_until(lambda: self.phone.frames_run() > before, 5, "the title animating")
         self.phone.js(set_visibility, "hidden")
         time.sleep(0.2)
         hidden = self.phone.frames_run()
-        time.sleep(1)
+        time.sleep(2)
         self.assertEqual(self.phone.frames_run(), hidden, "no frame while hidden")
         self.phone.js(set_visibility, "visible")
-        time.sleep(0.3)
-        self.assertGreater(self.phone.frames_run(), hidden, "frames again once shown")
+        wait_until(lambda: self.phone.frames_run() > hidden, 5, "frames again once shown")
 
     def test_4_tap_on_play_deals_a_table_that_stands_still(self):
         dump = open_table(self.phone)
@@ -152,6 +152,23 @@ class APhoneSession(unittest.TestCase):
         self.assertEqual(after[target][-count:][0]["rank"], before[source][-count]["rank"])
         self.assertGreater(dump["table"]["steps"], 0)
         self.__class__.played = dump
+
+    def test_5b_the_canvas_kept_between_frames_is_what_a_whole_repaint_draws(self):
+        # Frames paint only where they differ from the last one: after the deal, the drags and
+        # the draws so far, the picture must be the one painting everything gives.
+        self.phone.tap(*STOCK_BUTTON)
+        self.phone.settled_dump()
+        differing = self.phone.js("""
+            var canvas = KlHost.canvas, c = KlCanvas.context;
+            var kept = c.getImageData(0, 0, canvas.width, canvas.height).data;
+            Module._klondikeRepaintWhole();
+            var whole = c.getImageData(0, 0, canvas.width, canvas.height).data, n = 0;
+            for (var i = 0; i < whole.length; i += 4) {
+              if (whole[i] !== kept[i] || whole[i + 1] !== kept[i + 1] ||
+                  whole[i + 2] !== kept[i + 2]) n++;
+            }
+            return n;""")
+        self.assertEqual(differing, 0, "pixels the frames left stale")
 
     def test_6_reload_keeps_the_save_and_the_game_in_progress(self):
         before = self.phone.settled_dump()

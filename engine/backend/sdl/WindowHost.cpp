@@ -10,7 +10,6 @@
 #include <malloc.h>
 #endif
 
-#include "engine/action/ActionManager.h"
 #include "engine/backend/sdl/KeyMap.h"
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/Screenshot.h"
@@ -391,9 +390,7 @@ bool WindowHost::runFrame(float dt) {
         releaseUndrawn(false);
         giveBackMemory();
     }
-    // A drawn change may be one of a run (a scroll, a per-frame update), so the next slot is
-    // kept for it; self-pacing loops say themselves when they next change.
-    busy_ = (drew && unpaced) || director().getActionManager().secondsToNextChange() == 0;
+    busy_ = director().needsNextSlot(drew && unpaced);
     return drew;
 }
 

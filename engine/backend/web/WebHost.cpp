@@ -7,12 +7,10 @@
 #include <memory>
 #include <utility>
 
-#include "engine/action/ActionManager.h"
 #include "engine/backend/web/WebImages.h"
 #include "engine/backend/web/WebKeys.h"
 #include "engine/core/Director.h"
 #include "engine/core/ImagePrefetch.h"
-#include "engine/core/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/KeyCodes.h"
@@ -27,7 +25,9 @@ EM_JS(void, kl_load_fonts, (const char* dir), {
 });
 EM_JS(void, kl_request_frame, (), { KlHost.requestFrame(); });
 EM_JS(void, kl_wake_after, (double ms), { KlHost.wakeAfter(ms); });
+EM_JS(void, kl_cancel_frames, (), { KlHost.cancelFrames(); });
 EM_JS(void, kl_first_frame, (), { if (Module['onFirstFrame']) Module['onFirstFrame'](); });
+EM_JS(void, kl_frame_drawn, (), { KlHost.framesDrawn++; });
 EM_JS(void, kl_leave_page, (), { KlHost.leave(); });
 // clang-format on
 
@@ -105,6 +105,7 @@ void WebHost::frame(double milliseconds) {
     lastFrame_ = now;
     director().mainLoop(static_cast<float>(std::max(0.0, dt)));
     const bool drew = Director::needsRedraw();
+    const bool unpaced = Director::changedUnpaced();
     if (drew) {
         // The game turns the design to the page's shape from its launch on.
         const Letterbox& box = canvas_.letterbox();
@@ -115,20 +116,23 @@ void WebHost::frame(double milliseconds) {
         prompt_.draw(canvas_, director().getWinSize());
         canvas_.endFrame();
         Director::clearRedraw();
+        kl_frame_drawn();
         if (!std::exchange(firstShown_, true)) kl_first_frame();
     }
     if (timed) timeShows_ = drew;
-    scheduleAfter(drew);
+    scheduleAfter(drew && unpaced);
 }
 
-void WebHost::scheduleAfter(bool drew) {
+void WebHost::scheduleAfter(bool drewUnpaced) {
     // In the background the Director wants no frames; coming back wakes the loop.
     if (!director().isAnimating() || !visible_) return;
-    if (drew || director().getActionManager().hasRunningActions()) {
+    if (director().needsNextSlot(drewUnpaced)) {
         kl_request_frame();
         return;
     }
-    double wait = director().getScheduler().secondsToNextTimer();
+    // The title's and the tutorial's decoration say themselves when they next change by a
+    // whole pixel, as the desktop window paces them.
+    double wait = director().secondsToNextChange();
     if (timeShows_) wait = wait < 0 ? kTimeCheckSeconds : std::min(wait, kTimeCheckSeconds);
     if (wait < 0) return;
     waitingOnTimer_ = true;
@@ -213,6 +217,8 @@ void WebHost::setVisible(bool visible) {
         if (std::exchange(touching_, false))
             director().getEventDispatcher().dispatchTouchCancelled({0, 0});
         if (config_.enterBackground) config_.enterBackground();
+        // A frame or a timer asked for while the page showed would wake it for nothing.
+        kl_cancel_frames();
         return;
     }
     if (config_.enterForeground) config_.enterForeground();
@@ -225,9 +231,11 @@ void WebHost::pageHidden() {
     if (launched_ && config_.leave) config_.leave();
 }
 
-void WebHost::resize(Size canvasPixels) {
-    // The frame's shape picks the design's orientation, which the canvas then fits.
-    director().setFrameSize(canvasPixels.width, canvasPixels.height);
+void WebHost::resize(Size canvasPixels, Size pagePixels) {
+    // The frame's shape picks the design's orientation, which the canvas then fits. Its size is
+    // in the page's own (CSS) pixels, as the desktop window's is in points: decoration is paced
+    // to changes of a page pixel, not of each of the three device pixels a phone has for one.
+    director().setFrameSize(pagePixels.width, pagePixels.height);
     canvas_.setOutput(canvasPixels, director().getWinSize());
     Director::setNeedsRedraw();
     wake();
@@ -260,6 +268,10 @@ EMSCRIPTEN_KEEPALIVE void klondikeBackGesture() {
     if (WebHost* host = WebHost::get()) host->backGesture();
 }
 
+EMSCRIPTEN_KEEPALIVE void klondikeRepaintWhole() {
+    if (WebHost* host = WebHost::get()) host->repaintWhole();
+}
+
 EMSCRIPTEN_KEEPALIVE int klondikeAskingToQuit() {
     WebHost* host = WebHost::get();
     return host && host->isAskingToQuit() ? 1 : 0;
@@ -282,9 +294,10 @@ EMSCRIPTEN_KEEPALIVE void klondikePageHidden() {
     if (WebHost* host = WebHost::get()) host->pageHidden();
 }
 
-EMSCRIPTEN_KEEPALIVE void klondikeResize(int width, int height) {
+EMSCRIPTEN_KEEPALIVE void klondikeResize(int width, int height, float pageWidth, float pageHeight) {
     if (WebHost* host = WebHost::get())
-        host->resize({static_cast<float>(width), static_cast<float>(height)});
+        host->resize({static_cast<float>(width), static_cast<float>(height)},
+                     {pageWidth, pageHeight});
 }
 
 }  // extern "C"

@@ -1,7 +1,7 @@
 // The browser page as the game's host: pointer, keys, the back gesture, text and visibility
 // from the page, the quit box before the page is left, the canvas letterboxed to its size, and
-// frames on the page's animation frames only while something moves, else at the next timer
-// (no frame at all on a still table).
+// frames on the page's animation frames only while something moves, else when the next timer
+// or self-pacing action is due (no frame at all on a still table).
 #pragma once
 
 #include <functional>
@@ -55,14 +55,17 @@ class WebHost {
     bool wantsText() const;
     void setVisible(bool visible);
     void pageHidden();
-    void resize(Size canvasPixels);
+    // `pagePixels`: the canvas's size in the page's own (CSS) pixels, a window's points.
+    void resize(Size canvasPixels, Size pagePixels);
+    // For tests: the latest frame painted again over the whole canvas.
+    void repaintWhole() const { canvas_.repaintWhole(); }
 
   private:
     explicit WebHost(WebConfig config)
         : config_(std::move(config)), prompt_(config_.quitQuestion, config_.quitHint) {}
     // Something happened: a frame is wanted, and the table may start moving again.
     void wake();
-    void scheduleAfter(bool drew);
+    void scheduleAfter(bool drewUnpaced);
     void answerPrompt(QuitPrompt::Answer answer);
 
     WebConfig config_;

@@ -51,14 +51,26 @@ var KlCanvas = {
     return copy;
   },
 
-  begin: function(r, g, b) {
+  // The calls until endArea() paint the canvas pixels (x, y, w, h) only, cleared first.
+  beginArea: function(x, y, w, h, r, g, b) {
     var c = KlCanvas.context2d();
+    c.save();
     c.setTransform(1, 0, 0, 1, 0, 0);
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
     c.globalAlpha = 1;
     c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-    c.fillRect(0, 0, Module['canvas'].width, Module['canvas'].height);
+    c.fillRect(x, y, w, h);
+    // Bilinear, from smaller copies where a picture is shrunk far: at the scales the pictures
+    // are drawn at it looks as the bicubic 'high' does, at half the cost of a frame. The cheaper
+    // 'low' samples a picture cut by a repainted rect's edge unlike a whole one: faint seams.
     c.imageSmoothingEnabled = true;
-    c.imageSmoothingQuality = 'high';
+    c.imageSmoothingQuality = 'medium';
+  },
+
+  endArea: function() {
+    KlCanvas.context.restore();
   },
 
   // `m` maps node space (y up) to canvas pixels; the picture's rows run top to bottom over the

@@ -11,6 +11,7 @@ var KlHost = {
   textField: null,
   frameTimes: [],     // script milliseconds of the latest frames, for measurements
   framesRun: 0,
+  framesDrawn: 0,     // of those, the frames that painted something
 
   requestFrame: function() {
     if (KlHost.timer) {
@@ -26,6 +27,13 @@ var KlHost = {
       KlHost.timer = 0;
       KlHost.requestFrame();
     }, ms);
+  },
+
+  cancelFrames: function() {
+    if (KlHost.timer) clearTimeout(KlHost.timer);
+    if (KlHost.frameRequest) cancelAnimationFrame(KlHost.frameRequest);
+    KlHost.timer = 0;
+    KlHost.frameRequest = 0;
   },
 
   frame: function(now) {
@@ -48,7 +56,7 @@ var KlHost = {
       canvas.width = width;
       canvas.height = height;
     }
-    Module['_klondikeResize'](width, height);
+    Module['_klondikeResize'](width, height, box.width, box.height);
   },
 
   // Canvas pixels under the pointer.
