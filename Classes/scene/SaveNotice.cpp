@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "scene/LayerMainUI.h"
 #include "scene/NoticeStrip.h"
-#include "tools/uiRms.h"
+#include "tools/SaveProblem.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ engine::Text* line(const std::string& text, float size, float y) {
 }  // namespace
 
 void SaveNotice::showIfNeeded(engine::Node* table) {
-    const std::string problem = uiRms::takeSaveProblem();
+    const std::string problem = SaveProblem::take();
     if (problem.empty()) return;
     engine::Layout* strip = NoticeStrip::create(NODE_NAME, table);
     strip->addChild(line(engine::tr("Progress cannot be saved:"), 26, HEIGHT * 0.68f));

@@ -3,7 +3,9 @@
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Translate.h"
 #include "tools/RecordStore.h"
+#include "tools/SaveProblem.h"
 #include "tools/SetAside.h"
 #include "tools/WriteAfterFrame.h"
 
@@ -49,8 +51,14 @@ void GameInProgressFile::setAside(const std::string& problem) {
                     to->c_str(), problem.c_str());
         return;
     }
-    engine::log("game in progress: %s not resumed and could not be set aside (%s): %s",
-                from.c_str(), whyNot.c_str(), problem.c_str());
+    // Never lost: it stays where it is, and no game of this launch is kept over it.
+    keptAsItIs = true;
+    engine::log(
+        "game in progress: %s not resumed and could not be set aside (%s): %s; no game is kept "
+        "in this launch",
+        from.c_str(), whyNot.c_str(), problem.c_str());
+    SaveProblem::report(SaveProblem::Writer::KeptGame,
+                        engine::tr("the damaged game in progress could not be set aside"));
 }
 
 void GameInProgressFile::save(const GameInProgress& game) {
@@ -60,11 +68,12 @@ void GameInProgressFile::save(const GameInProgress& game) {
 
 void GameInProgressFile::writeWaiting() {
     std::string bytes = std::move(waitingBytes);
-    if (bytes == lastBytes) return;
+    if (keptAsItIs || bytes == lastBytes) return;
     FileFault fault;
     if (RecordStore::replaceFile(path(), bytes, fault)) {
         lastBytes = std::move(bytes);
         failing = false;
+        SaveProblem::report(SaveProblem::Writer::KeptGame, "");
         return;
     }
     if (!failing) {
@@ -72,9 +81,11 @@ void GameInProgressFile::writeWaiting() {
                     fault.describe().c_str());
     }
     failing = true;
+    SaveProblem::report(SaveProblem::Writer::KeptGame, fault.forPlayer());
 }
 
 void GameInProgressFile::resetForTests() {
     lastBytes.clear();
     failing = false;
+    keptAsItIs = false;
 }

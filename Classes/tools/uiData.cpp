@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "tools/SaveProblem.h"
 #include "tools/uiRms.h"
 
 uiData::uiData() {
@@ -76,7 +77,7 @@ void uiData::resetForTests() {
     delete instance;
     instance = nullptr;
     record = SaveRecord{};
-    uiRms::resetForTests();
+    SaveProblem::resetForTests();
     curScore = 0;
     curTimeInGame = 0.0f;
     curMoveStep = 0;

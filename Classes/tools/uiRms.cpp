@@ -2,20 +2,11 @@
 #include "tools/uiRms.h"
 
 #include "tools/RecordStore.h"
+#include "tools/SaveProblem.h"
 #include "tools/WriteAfterFrame.h"
 #include "tools/uiData.h"
 
 namespace {
-
-struct SaveProblem {
-    std::string pending;  // the last write's failure, until a write works again
-    bool told = false;
-};
-
-SaveProblem& saveProblem() {
-    static SaveProblem problem;
-    return problem;
-}
 
 // What is wrong with a file that read as `record`, or "" when it is exactly what writeRMS
 // writes for that record.
@@ -35,7 +26,7 @@ WriteAfterFrame& recordWrite() {
         std::string whyNot;
         const bool saved = RecordStore::writeRecordStore(uiRms::kRecordStoreName,
                                                          uiData::record.toBytes(), &whyNot);
-        saveProblem().pending = saved ? "" : whyNot;
+        SaveProblem::report(SaveProblem::Writer::Records, saved ? "" : whyNot);
     });
     return write;
 }
@@ -59,17 +50,6 @@ void uiRms::writeRMS() {
     recordWrite().ask();
 }
 
-std::string uiRms::takeSaveProblem() {
-    SaveProblem& problem = saveProblem();
-    if (problem.told || problem.pending.empty()) return "";
-    problem.told = true;
-    return problem.pending;
-}
-
 void uiRms::readRMSFromBytes(std::string_view bytes) {
     uiData::record = SaveRecord::fromBytes(bytes);
-}
-
-void uiRms::resetForTests() {
-    saveProblem() = {};
 }

@@ -16,18 +16,10 @@ class uiRms {
     static void readRMS();
     // Replaces the file with the store's saved fields, once the frame that asked is shown (a
     // window's), with the fields as they are then; on failure the old file stays and the game
-    // goes on with the state in memory.
+    // goes on with the state in memory, and SaveProblem has the player's words for why.
     static void writeRMS();
-
-    // Why the last write failed, in the player's words, the first time it is asked for after a
-    // failure; "" otherwise. So the player hears at most once per launch that progress cannot
-    // be saved.
-    static std::string takeSaveProblem();
 
     // Loads a record from bytes into the store the way readRMS does: parsed whole first, then
     // assigned in one step. The fuzz target and tests read through it.
     static void readRMSFromBytes(std::string_view bytes);
-
-    // A new launch for tests: the player has not been told of any problem yet.
-    static void resetForTests();
 };

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "../tools/FaultyFileOps.h"
 #include "../tools/OpenRefusingOps.h"
 #include "TableFixture.h"
 #include "engine/ui/Text.h"
@@ -42,6 +43,20 @@ TEST_F(SaveNoticeSceneTest, TableTellsOnceThatProgressCannotBeSavedAndStaysPlaya
     table->newGame();  // fails to save again
     seconds(1);
     EXPECT_EQ(notice(), nullptr) << "told twice in one launch";
+}
+
+// The kept game is written after every step, the save only at deals and wins: a resumed game
+// on a full disk lost its moves with nothing on screen.
+TEST_F(SaveNoticeSceneTest, AKeptGameThatCannotBeWrittenIsToldToo) {
+    tableAt("0: #90 20 1: 31 7: A0 8: A1");
+    seconds(1);
+    ASSERT_EQ(notice(), nullptr);
+    RecordFileOps::install(std::make_unique<FaultyOps>(FaultyOps::Write));
+    tap(topOf(0));
+    seconds(0.5f);
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(noticeLines(),
+              (std::vector<std::string>{"Progress cannot be saved:", "the disk is full"}));
 }
 
 TEST_F(SaveNoticeSceneTest, TableSaysNothingWhileSavingWorks) {

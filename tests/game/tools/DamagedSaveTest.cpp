@@ -6,6 +6,7 @@
 
 #include "OpenRefusingOps.h"
 #include "StoreFixture.h"
+#include "tools/SaveProblem.h"
 #include "tools/uiTools.h"
 
 namespace fs = std::filesystem;
@@ -124,6 +125,6 @@ TEST_F(DamagedSave, DamagedSaveThatCannotBeCopiedIsNotWrittenOver) {
     uiRms::writeRMS();
     EXPECT_TRUE(logged("write error!"));
     EXPECT_EQ(readSave(), damaged);
-    EXPECT_EQ(uiRms::takeSaveProblem(), "the damaged save file could not be copied aside");
+    EXPECT_EQ(SaveProblem::take(), "the damaged save file could not be copied aside");
     EXPECT_EQ(copies(), 0);
 }

@@ -10,6 +10,7 @@
 #include "StoreFixture.h"
 #include "tools/GameInProgress.h"
 #include "tools/GameInProgressFile.h"
+#include "tools/SaveProblem.h"
 
 namespace {
 
@@ -225,6 +226,24 @@ TEST_F(GameInProgressOnDisk, DamagedFilesAreSetAsideOneByOneAndNeverLost) {
     EXPECT_THAT(logLines[0], ::testing::HasSubstr("set aside as " + kept().string() + ".bad"));
 }
 
+// The next deal's write used to replace a damaged file that found no free name: it was lost.
+TEST_F(GameInProgressOnDisk, ADamagedFileWithEveryNameTakenStaysAndNoGameIsKeptOverIt) {
+    for (int n = 1; n <= 100; ++n) {
+        std::ofstream(kept().string() + ".bad" + (n == 1 ? "" : "." + std::to_string(n)))
+            << "an earlier one";
+    }
+    const std::string damaged = "not a game";
+    std::ofstream(kept(), std::ios::binary) << damaged;
+    EXPECT_FALSE(GameInProgressFile::load());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_THAT(logLines[0], ::testing::HasSubstr("every .bad name is taken"));
+    EXPECT_EQ(SaveProblem::take(), "the damaged game in progress could not be set aside");
+
+    GameInProgressFile::save(gameUnderWay());
+    EXPECT_EQ(readKept(), damaged);
+    EXPECT_EQ(readKept(".bad.100"), "an earlier one");
+}
+
 TEST_F(GameInProgressOnDisk, AFileThatCannotBeReadIsSetAside) {
     GameInProgressFile::save(gameUnderWay());
     const std::string bytes = readKept();
@@ -253,6 +272,10 @@ TEST_F(GameInProgressOnDisk, AFailingWriteKeepsTheOldFileAndSaysSoOnce) {
         EXPECT_EQ(readKept(), old);
         EXPECT_EQ(filesLeft(), 1) << "a temporary file stays behind";
         EXPECT_EQ(logLines.size(), 1u) << "one line, not one per step";
+        SaveProblem::resetForTests();
+        g.table.steps += 1;
+        GameInProgressFile::save(g);
+        EXPECT_NE(SaveProblem::take(), "") << "the player is not told";
         // Room again: the next step lands, and a later failure is reported afresh.
         install();
         g.table.steps += 1;

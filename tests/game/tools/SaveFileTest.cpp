@@ -6,6 +6,7 @@
 #include "OpenRefusingOps.h"
 #include "StoreFixture.h"
 #include "tools/RecordStore.h"
+#include "tools/SaveProblem.h"
 
 namespace {
 
@@ -265,19 +266,19 @@ TEST_F(SaveFile, PlayerHearsOncePerLaunchWhyProgressCannotBeSaved) {
         RecordFileOps::install(nullptr);
         relaunch();
         uiRms::writeRMS();
-        EXPECT_EQ(uiRms::takeSaveProblem(), "") << "a save that works says nothing";
+        EXPECT_EQ(SaveProblem::take(), "") << "a save that works says nothing";
         // The temporary file cannot be made, as in a read-only folder or on a full disk.
         RecordFileOps::install(
             std::make_unique<OpenRefusingOps>(OpenRefusingOps::newFile, c.error));
         uiRms::writeRMS();
-        EXPECT_EQ(uiRms::takeSaveProblem(), c.reason);
+        EXPECT_EQ(SaveProblem::take(), c.reason);
         uiRms::writeRMS();
-        EXPECT_EQ(uiRms::takeSaveProblem(), "") << "told twice in one launch";
+        EXPECT_EQ(SaveProblem::take(), "") << "told twice in one launch";
     }
     // A problem that went away before it was told is not told.
     relaunch();
     uiRms::writeRMS();
     RecordFileOps::install(nullptr);
     uiRms::writeRMS();
-    EXPECT_EQ(uiRms::takeSaveProblem(), "");
+    EXPECT_EQ(SaveProblem::take(), "");
 }

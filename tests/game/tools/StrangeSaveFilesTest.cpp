@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "tools/SaveProblem.h"
 
 namespace fs = std::filesystem;
 
@@ -75,7 +76,7 @@ TEST_F(StrangeSaveFiles, NonRegularFileAtTheSaveNameNeitherHangsTheLoadNorIsRepl
         uiRms::writeRMS();
         EXPECT_TRUE(logged("write error!"));
         EXPECT_EQ(fs::symlink_status(savePath()).type(), kind) << "what was there is kept";
-        EXPECT_EQ(uiRms::takeSaveProblem(), "the save file is not a regular file");
+        EXPECT_EQ(SaveProblem::take(), "the save file is not a regular file");
         EXPECT_EQ(temporaryFiles(), 0);
     }
 }
@@ -201,5 +202,5 @@ TEST_F(StrangeSaveFiles, LinkToNothingAtTheSaveNameIsKeptAndNotWrittenThrough) {
     EXPECT_TRUE(fs::is_symlink(savePath()));
     EXPECT_EQ(fs::read_symlink(savePath()), missing);
     EXPECT_FALSE(fs::exists(missing));
-    EXPECT_EQ(uiRms::takeSaveProblem(), "the save file is a link to nothing");
+    EXPECT_EQ(SaveProblem::take(), "the save file is a link to nothing");
 }
