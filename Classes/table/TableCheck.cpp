@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "table/TableDeal.h"
+#include "table/TableFigures.h"
 #include "table/TableRules.h"
 #include "table/TableStep.h"
 
@@ -97,6 +98,10 @@ std::string brokenPiles(const TableState& t, const Piles& dealt) {
 // limited passes on, the counter of the draw mode never goes below 0.
 std::string brokenFigures(const TableState& t, PlayRules rules) {
     if (t.score < 0) return "the score is negative";
+    if (t.score > MOST_FIGURE || t.steps > MOST_FIGURE || t.drawsLeft < -MOST_FIGURE ||
+        t.passesLeft < -MOST_FIGURE) {
+        return "a figure beyond what play reaches";
+    }
     if (t.steps < static_cast<long>(t.moveSteps.size())) return "fewer steps than undo records";
     if (t.drawsLeft > DRAWS_AT_DEAL || t.passesLeft > PASSES_AT_DEAL) {
         return "a stock counter is above its deal value";

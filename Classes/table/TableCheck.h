@@ -11,10 +11,11 @@ namespace table {
 // Why the table could not have been reached by dealing and playing under `rules`, or "" when
 // it could: the 52 cards once each (in the piles and in the deal record), tableau piles with
 // their face-down cards under a face-up run that steps down in alternating colours, foundations
-// built up by suit from the ace, an open waste, figures and counters within what play gives,
-// an untouched deal before the first step, an undo history in which every record, taken back
-// from the latest, is accepted and played forward again gives the same piles and record, and
-// undone steps that, played again from the latest undone, are taken as the very steps undone.
+// built up by suit from the ace, an open waste, figures and counters within what play gives
+// (and within +-MOST_FIGURE), an untouched deal before the first step, an undo history in
+// which every record, taken back from the latest, is accepted and played forward again gives
+// the same piles and record, and undone steps that, played again from the latest undone, are
+// taken as the very steps undone.
 // Stock cards may be open: auto-collect turns them up as it searches.
 std::string brokenRule(const TableState& t, PlayRules rules);
 

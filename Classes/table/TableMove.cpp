@@ -18,7 +18,7 @@ Outcome applyMove(TableState& t, int from, int to, int count) {
     out.accepted = true;
     out.locksTouch = true;
     out.sounds.push_back(SOUND_MOVE);
-    t.score += pointsForMoveTo(to);
+    t.score = movedFigure(t.score, pointsForMoveTo(to));
     const int s = static_cast<int>(dest.size());
     for (int i = 0; i < count; ++i) {
         Motion m;
@@ -38,7 +38,7 @@ Outcome applyMove(TableState& t, int from, int to, int count) {
         out.sounds.push_back(SOUND_LAND);
     }
     if (from == WASTE) addWasteFan(out, t);
-    t.steps += 1;
+    t.steps = movedFigure(t.steps, 1);
 
     MoveStepData record{from, to, false, count};
     if (isTableau(from) && !src.empty() && !src.back().isOpen) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "table/StepParts.h"
+#include "table/TableFigures.h"
 #include "table/TableLayout.h"
 
 namespace table::steps {
@@ -19,7 +20,7 @@ void draw(TableState& t, PlayRules rules, Outcome& out) {
     Pile& stock = t.piles[STOCK];
     Pile& waste = t.piles[WASTE];
     // The counter runs down in every mode; it only limits draw-one limited-passes play.
-    t.drawsLeft -= 1;
+    t.drawsLeft = movedFigure(t.drawsLeft, -1);
     const int wanted = rules.draw == DrawMode::Three ? 3 : 1;
     const int n = std::min(wanted, static_cast<int>(stock.size()));
     for (int i = 0; i < n; ++i) {
@@ -36,9 +37,10 @@ void draw(TableState& t, PlayRules rules, Outcome& out) {
         out.motions.push_back(m);
     }
     addWasteFan(out, t);
-    t.steps += 1;
+    t.steps = movedFigure(t.steps, 1);
     t.moveSteps.push_back({STOCK, WASTE, false, n});
-    if (rules.draw == DrawMode::Three && stock.empty()) t.passesLeft -= 1;
+    if (rules.draw == DrawMode::Three && stock.empty())
+        t.passesLeft = movedFigure(t.passesLeft, -1);
     out.stockButtonChanged = true;
 }
 
@@ -59,7 +61,7 @@ void recycle(TableState& t, Outcome& out) {
         out.motions.push_back(m);
     }
     waste.clear();
-    t.steps += 1;
+    t.steps = movedFigure(t.steps, 1);
     t.moveSteps.push_back({WASTE, STOCK, false, n});
 }
 

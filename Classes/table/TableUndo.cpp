@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "table/StepParts.h"
+#include "table/TableFigures.h"
 #include "table/TableLayout.h"
 
 namespace table::steps {
@@ -87,7 +88,7 @@ void unRecycle(TableState& t, PlayRules rules, Outcome& out) {
 void unDraw(TableState& t, const MoveStepData& r, PlayRules rules, Outcome& out) {
     Pile& stock = t.piles[STOCK];
     Pile& waste = t.piles[WASTE];
-    t.drawsLeft += 1;
+    t.drawsLeft = movedFigure(t.drawsLeft, 1);
     const bool three = rules.draw == DrawMode::Three;
     // Only an exhausted counter is lifted; the pass a draw-three draw took is not given back.
     if (three && t.passesLeft == 0) t.passesLeft = 1;
@@ -122,7 +123,7 @@ Outcome applyUndo(TableState& t, PlayRules rules) {
     }
     out.accepted = true;
     // Taking a step back is itself a step.
-    t.steps += 1;
+    t.steps = movedFigure(t.steps, 1);
     t.moveSteps.pop_back();
     t.score = std::max(0, t.score - r.earnedScore());
     if (r.openedCard) {

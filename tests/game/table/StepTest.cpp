@@ -154,6 +154,31 @@ TEST(StockTap, DrawsRecyclesAndCounters) {
     });
 }
 
+// A figure read from a kept game may stand at its bound; play on from there must neither
+// overflow nor leave a table the next launch refuses.
+TEST(StepFigures, StayWithinTheirBoundsInPlay) {
+    runCases({
+        {"the score at its most",
+         "0: #50 A1 score=1000000000",
+         Step::move(0, 7, 1),
+         DRAW_ONE,
+         "0: 50 7: A1 score=1000000000 steps=1",
+         {0, 7, true, 1}},
+        {"the steps at their most",
+         "12: #A0 steps=1000000000",
+         Step::stock(),
+         DRAW_ONE,
+         "11: A0 steps=1000000000 draws=23",
+         {12, 11, false, 1}},
+        {"the counters at their least",
+         "12: #A0 draws=-1000000000 passes=-1000000000",
+         Step::stock(),
+         DRAW_THREE,
+         "11: A0 steps=1 draws=-1000000000 passes=-1000000000",
+         {12, 11, false, 1}},
+    });
+}
+
 TEST(StockTap, DrawThreeLimitedRunsOutAfterThreePasses) {
     TableState t = tableOf("12: " + std::string("#A0 #21 #32 #43 #50 #61 #72 #83 #90 #T1 #J2 #Q3 "
                                                 "#A1 #22 #33 #40 #51 #62 #73 #80 #91 #T2 #J3 #Q0"));

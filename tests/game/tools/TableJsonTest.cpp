@@ -2,6 +2,8 @@
 // seeded random play comes back equal and passes, and each kind of damage is refused.
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -86,6 +88,15 @@ TEST(TableJson, DamagedTablesAreRefusedWithTheirReason) {
         {"waste face down", [](TableState& t) { t.piles[WASTE].back().isOpen = false; },
          "waste card"},
         {"negative score", [](TableState& t) { t.score = -5; }, "score"},
+        // The next step's points would overflow these.
+        {"the score at an int's most", [](TableState& t) { t.score = INT_MAX; },
+         "beyond what play"},
+        {"the steps at an int's most", [](TableState& t) { t.steps = INT_MAX; },
+         "beyond what play"},
+        {"the draws at an int's least", [](TableState& t) { t.drawsLeft = INT_MIN; },
+         "beyond what play"},
+        {"the passes at an int's least", [](TableState& t) { t.passesLeft = INT_MIN; },
+         "beyond what play"},
         {"draws above the deal's", [](TableState& t) { t.drawsLeft = DRAWS_AT_DEAL + 1; },
          "above its deal value"},
         {"passes above the deal's", [](TableState& t) { t.passesLeft = PASSES_AT_DEAL + 1; },
