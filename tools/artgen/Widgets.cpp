@@ -220,7 +220,7 @@ void progress(cairo_t* cr, bool fill) {
 
 // Needs the cards and cloths registered first: previews and the logo reuse their painters.
 void registerWidgets(Registry& r) {
-    const int panels[][2] = {{520, 360}, {600, 640}, {660, 960}};
+    const int panels[][2] = {{600, 360}, {600, 640}, {660, 960}};
     const char* const panelNames[] = {"res/ui/panel_small.png", "res/ui/panel_medium.png",
                                       "res/ui/panel_large.png"};
     for (int i = 0; i < 3; ++i) {
