@@ -297,6 +297,21 @@ class ShippedFiles(unittest.TestCase):
         with open(meta) as f:
             self.assertNotIn(".invalid", f.read())
 
+    def test_descriptions_tell_the_daily_challenge_as_the_random_deal_it_is(self):
+        # The daily challenge deals an ordinary random deal for the day picked, not a deal
+        # chosen for that day: no text the package ships may promise one.
+        meta = ET.parse(share("metainfo", APP_ID + ".metainfo.xml")).getroot()
+        with gzip.open(share("man", "man6", "klondike.6.gz"), "rt") as f:
+            manual = f.read()
+        texts = {"package": field("Description"),
+                 "metainfo": " ".join(meta.find("description").itertext()),
+                 "manual": manual.split(".SH OPTIONS")[0]}
+        for name, text in texts.items():
+            with self.subTest(name):
+                words = " ".join(text.split())
+                self.assertIn("random deal", words)
+                self.assertNotRegex(words, r"(deal|challenge|game) (of the|every) day")
+
     def test_changelog_and_copyright_name_this_release_and_the_licence(self):
         doc = share("doc", "klondike")
         with gzip.open(os.path.join(doc, "changelog.Debian.gz"), "rt") as f:
