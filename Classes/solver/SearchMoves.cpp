@@ -51,9 +51,10 @@ uint64_t wantersOf(PokerData card) {
 
 class Generator {
   public:
-    Generator(const TableState& t, PlayRules rules, std::vector<SearchMove>& out)
-        : t(t), rules(rules), places(t), out(out) {
-        findCovers();
+    Generator(const TableState& t, PlayRules rules, Pruning pruning,
+              const std::vector<WasteTop>& reach, std::vector<SearchMove>& out)
+        : t(t), rules(rules), pruning(pruning), places(t), out(out) {
+        findCovers(reach);
     }
 
     bool safeMove(const std::vector<WasteTop>& reach);
@@ -63,27 +64,33 @@ class Generator {
     void foundationMoves();
 
   private:
-    void findCovers();
+    void findCovers(const std::vector<WasteTop>& reach);
     bool coverExists(PokerData card) const;
     bool nextMayComeDown(const Pile& foundation) const;
     // The piles the card may go to, each confirmed by the game's own check.
     template <typename Add>
     void tableauDestinations(int from, PokerData bottom, int count, Add add) const;
 
+    bool runMayMove(const Pile& pile, int i, int lowestOpen) const;
+
     const TableState& t;
     PlayRules rules;
+    Pruning pruning;
     PlaceFinder places;
     std::vector<SearchMove>& out;
     uint64_t covers = 0;  // cards that could move onto another: see coverExists
     uint64_t inPlay = 0;  // cards not yet up that keep a card from being safe: see safe
+    // Cards a move that leaves a duty may yet bring into the tableau: those of a free stock and
+    // every foundation card.
+    uint64_t putDownLater = 0;
 };
 
 // Whether the run from index i of the pile may move at all: from its lowest face-up card (it
 // turns the card under it or empties the pile), or else only off a card that can then go up.
 // A run moved off a face-up card onto that card's twin (same rank and colour) only trades which
 // of the two lies open, which matters for going up alone.
-bool runMayMove(const Pile& pile, int i, int lowestOpen, const PlaceFinder& places) {
-    if (i == lowestOpen) return true;
+bool Generator::runMayMove(const Pile& pile, int i, int lowestOpen) const {
+    if (i == lowestOpen || pruning == Pruning::Off) return true;
     const PokerData under = pile[i - 1].card;
     return !checkKDow(pile[i].card, under) || places.foundationFor(under) >= 0;
 }
@@ -94,7 +101,7 @@ int lowestOpenOf(const Pile& pile) {
     return i;
 }
 
-void Generator::findCovers() {
+void Generator::findCovers(const std::vector<WasteTop>& reach) {
     const bool freeStock = stockIsFree(rules);
     for (int p = 0; p < PILE_COUNT; ++p) {
         if (isFoundation(p)) continue;
@@ -103,15 +110,18 @@ void Generator::findCovers() {
             if (!isTableau(p) && freeStock) covers |= bit(c.card);
         }
     }
+    putDownLater = freeStock ? covers : 0;
+    for (const WasteTop& top : reach) covers |= bit(wasteTopCard(t, top));
     for (int f = FOUNDATION_FIRST; f <= FOUNDATION_LAST; ++f) {
         const Pile& pile = t.piles[f];
+        for (const TableCard& c : pile) putDownLater |= bit(c.card);
         if (!pile.empty() && !safe(pile.back().card)) covers |= bit(pile.back().card);
     }
     for (int p = TABLEAU_FIRST; p <= TABLEAU_LAST; ++p) {
         const Pile& pile = t.piles[p];
         const int lowestOpen = lowestOpenOf(pile);
         for (int i = lowestOpen; i < static_cast<int>(pile.size()); ++i) {
-            if (runMayMove(pile, i, lowestOpen, places)) covers |= bit(pile[i].card);
+            if (runMayMove(pile, i, lowestOpen)) covers |= bit(pile[i].card);
         }
     }
 }
@@ -127,7 +137,8 @@ bool Generator::safe(PokerData card) const {
 
 // Could anything cover the card once it lies on a tableau pile: a card one rank lower in the
 // other colour at the bottom of a tableau run that may move, on top of a foundation that may
-// come down, or in a free stock. A move whose duty nothing could meet is not worth making.
+// come down, in a free stock or on the waste top that presses of the stock button reach. A move
+// whose duty nothing could meet is not worth making.
 bool Generator::coverExists(PokerData card) const {
     if (card.rank == RANK_ACE) return false;
     for (int suit = (card.suit + 1) % 2; suit < SUIT_COUNT; suit += 2) {
@@ -148,11 +159,17 @@ void Generator::tableauDestinations(int from, PokerData bottom, int count, Add a
 }
 
 // The card under a foundation's top could come down after it: it is no safe card, and some
-// tableau top takes it.
+// tableau top takes it, or a card that would take it may yet be put down (see the duties).
 bool Generator::nextMayComeDown(const Pile& foundation) const {
     if (foundation.size() < 2) return false;
+    const PokerData top = foundation.back().card;
     const PokerData under = foundation[foundation.size() - 2].card;
-    return !safe(under) && places.tableauFor(under) != 0;
+    if (safe(under)) return false;
+    if (places.tableauFor(under) != 0) return true;
+    for (int suit = (top.suit + 1) % 2; suit < SUIT_COUNT; suit += 2) {
+        if (putDownLater & bit({top.rank, suit})) return true;
+    }
+    return false;
 }
 
 void Generator::tableauMoves(int p) {
@@ -170,7 +187,7 @@ void Generator::tableauMoves(int p) {
                 out.push_back({p, f, 1, {}, UP_FROM_TABLEAU + (turnsCard ? 5 : 0)});
             }
         }
-        if (!runMayMove(pile, i, lowestOpen, places)) continue;
+        if (!runMayMove(pile, i, lowestOpen)) continue;
         int priority = turnsCard ? TURNS_CARD + lowestOpen : EMPTIES_PILE;
         if (i > lowestOpen) priority = TWIN_SWAP;
         tableauDestinations(p, bottom, count, [&](int d) {
@@ -186,7 +203,7 @@ void Generator::wasteMoves(const std::vector<WasteTop>& reach) {
         const PokerData card = wasteTopCard(t, top);
         const int f = places.foundationFor(card);
         if (f >= 0) out.push_back({WASTE, f, 1, top, UP_FROM_WASTE - pressPenalty(top)});
-        if (stockIsFree(rules) && !coverExists(card)) continue;
+        if (pruning == Pruning::On && stockIsFree(rules) && !coverExists(card)) continue;
         tableauDestinations(WASTE, card, 1, [&](int d) {
             out.push_back({WASTE, d, 1, top, WASTE_TO_TABLEAU - pressPenalty(top)});
         });
@@ -198,7 +215,8 @@ void Generator::foundationMoves() {
         const Pile& pile = t.piles[f];
         if (pile.empty()) continue;
         const PokerData card = pile.back().card;
-        if (safe(card) || (!coverExists(card) && !nextMayComeDown(pile))) continue;
+        const bool pointless = safe(card) || (!coverExists(card) && !nextMayComeDown(pile));
+        if (pruning == Pruning::On && pointless) continue;
         tableauDestinations(f, card, 1, [&](int d) {
             out.push_back({f, d, 1, {}, FOUNDATION_DOWN});
         });
@@ -234,7 +252,7 @@ bool Generator::safeMove(const std::vector<WasteTop>& reach) {
     return false;
 }
 
-bool meets(const SearchMove& m, const Duty& duty) {
+bool meets(const SearchMove& m, const Duty& duty, PlayRules rules) {
     switch (duty.kind) {
         case Duty::Kind::None:
             return true;
@@ -242,15 +260,17 @@ bool meets(const SearchMove& m, const Duty& duty) {
         case Duty::Kind::Fill:
             return m.toPile == duty.pile;
         case Duty::Kind::CoverOrNextDown:
-            return m.toPile == duty.pile || m.fromPile == duty.foundation;
+            return m.toPile == duty.pile || m.fromPile == duty.foundation ||
+                   dutyAfter(m, rules, Pruning::On).kind != Duty::Kind::None;
     }
     return true;
 }
 
 }  // namespace
 
-Duty dutyAfter(const SearchMove& move, PlayRules rules) {
+Duty dutyAfter(const SearchMove& move, PlayRules rules, Pruning pruning) {
     using Kind = Duty::Kind;
+    if (pruning == Pruning::Off) return {};
     if (isTableau(move.toPile) && isFoundation(move.fromPile)) {
         return {Kind::CoverOrNextDown, move.toPile, move.fromPile};
     }
@@ -263,16 +283,16 @@ Duty dutyAfter(const SearchMove& move, PlayRules rules) {
     return {};
 }
 
-void searchMoves(const TableState& t, PlayRules rules, Duty duty, std::vector<WasteTop>& reach,
-                 std::vector<SearchMove>& out) {
+void searchMoves(const TableState& t, PlayRules rules, Duty duty, Pruning pruning,
+                 std::vector<WasteTop>& reach, std::vector<SearchMove>& out) {
     out.clear();
     reachableWasteTops(t, rules, reach);
-    Generator moves(t, rules, out);
-    if (duty.kind == Duty::Kind::None && moves.safeMove(reach)) return;
+    Generator moves(t, rules, pruning, reach, out);
+    if (pruning == Pruning::On && duty.kind == Duty::Kind::None && moves.safeMove(reach)) return;
     for (int p = TABLEAU_FIRST; p <= TABLEAU_LAST; ++p) moves.tableauMoves(p);
     moves.wasteMoves(reach);
     moves.foundationMoves();
-    std::erase_if(out, [&](const SearchMove& m) { return !meets(m, duty); });
+    std::erase_if(out, [&](const SearchMove& m) { return !meets(m, duty, rules); });
     std::stable_sort(out.begin(), out.end(), [](const SearchMove& a, const SearchMove& b) {
         return a.priority > b.priority;
     });

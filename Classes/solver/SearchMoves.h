@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "solver/Pruning.h"
 #include "solver/StockReach.h"
 #include "table/TableState.h"
 
@@ -30,7 +31,8 @@ struct Duty {
         // could have come down just as well later, when something needed it.
         Cover,
         // A card came down from `foundation` onto `pile`: cover it, or bring the card under it
-        // down too.
+        // down too, or first make a move that leaves a duty of its own (it may be making a
+        // place for the card under it: a card from a free stock, another foundation card down).
         CoverOrNextDown,
         // A run left `pile` empty, turning nothing: put a king there.
         Fill,
@@ -42,16 +44,17 @@ struct Duty {
     bool operator==(const Duty&) const = default;
 };
 
-// The duty a move leaves behind.
-Duty dutyAfter(const SearchMove& move, table::PlayRules rules);
+// The duty a move leaves behind (none with the prunings off).
+Duty dutyAfter(const SearchMove& move, table::PlayRules rules, Pruning pruning);
 
 // Under a duty, only the moves that meet it. Else, when a safe card can go up, that one move
 // alone. Otherwise every legal move but those that can never help: a king from the bottom of
 // its pile to an empty pile; a king to any empty pile but the first; a run moved off a face-up
 // card onto that card's twin (same rank and colour) unless the card it leaves on top can then
-// go up; a foundation card brought down that is safe to go straight back. `reach` is scratch
-// space for the stock.
-void searchMoves(const table::TableState& t, table::PlayRules rules, Duty duty,
+// go up; a foundation card brought down that is safe to go straight back. With the prunings
+// off, every legal move (of the empty piles still only the first: they are alike). `reach` is
+// scratch space for the stock.
+void searchMoves(const table::TableState& t, table::PlayRules rules, Duty duty, Pruning pruning,
                  std::vector<WasteTop>& reach, std::vector<SearchMove>& out);
 
 // Plays the move on the table: the stock laid out at its split, then the move through `apply`.

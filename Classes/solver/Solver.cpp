@@ -53,8 +53,9 @@ class Search {
   public:
     // `breadth` > 0 tries only that many of the best moves from each position: a search that
     // may miss wins and so proves nothing lost, but finds most wins far sooner.
-    Search(PlayRules rules, const Budget& budget, size_t breadth, Clock::time_point start)
-        : rules(rules), budget(budget), breadth(breadth), start(start) {}
+    Search(PlayRules rules, const Budget& budget, Pruning pruning, size_t breadth,
+           Clock::time_point start)
+        : rules(rules), budget(budget), pruning(pruning), breadth(breadth), start(start) {}
 
     Answer run(const TableState& position);
 
@@ -76,6 +77,7 @@ class Search {
 
     PlayRules rules;
     Budget budget;
+    Pruning pruning;
     size_t breadth;
     Clock::time_point start;
     SeenPositions seen;
@@ -100,7 +102,7 @@ size_t Search::bytes() const {
 }
 
 void Search::expand(Frame& f) {
-    searchMoves(f.t, rules, f.duty, reach, f.moves);
+    searchMoves(f.t, rules, f.duty, pruning, reach, f.moves);
     if (breadth > 0 && f.moves.size() > breadth) f.moves.resize(breadth);
     f.next = 0;
 }
@@ -158,7 +160,7 @@ Answer Search::run(const TableState& position) {
             if (!answer.line.empty()) answer.verdict = Verdict::Winnable;
             break;
         }
-        child.duty = dutyAfter(move, rules);
+        child.duty = dutyAfter(move, rules, pruning);
         const uint64_t key = positionKey(child.t, rules);
         // The position met before free of any duty has had every move it offers tried.
         if (child.duty.kind != Duty::Kind::None && seen.contains(key)) continue;
@@ -199,7 +201,7 @@ std::vector<LineStep> Search::line(const TableState& position, size_t depth) con
 // Narrow searches first: each tries the best two or three moves of every position only, and
 // gets a share of the budget. Most wins the full search would find late, one of them finds at
 // once, and where they find none they are over quickly, their trees being small.
-Answer solve(const TableState& position, PlayRules rules, const Budget& budget) {
+Answer solve(const TableState& position, PlayRules rules, const Budget& budget, Pruning pruning) {
     struct Pass {
         size_t breadth;
         long shareOfStates;  // the budget's states divided by this
@@ -213,7 +215,7 @@ Answer solve(const TableState& position, PlayRules rules, const Budget& budget) 
         Budget share = budget;
         share.maxStates = std::max(
             1L, std::min(budget.maxStates / pass.shareOfStates, budget.maxStates - states));
-        Search search(rules, share, pass.breadth, start);
+        Search search(rules, share, pruning, pass.breadth, start);
         answer = search.run(position);
         states += answer.states;
         memory = std::max(memory, answer.memoryBytes);

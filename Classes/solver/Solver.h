@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "solver/LineStep.h"
+#include "solver/Pruning.h"
 #include "table/TableState.h"
 
 namespace solver {
@@ -30,8 +31,10 @@ struct Answer {
 
 // A position whose tableau holds no face-down card is won: the auto-collect button, shown by
 // the move that turned the last card, carries everything up (the line then ends in "collect").
-// The undo history, score and steps of the position play no part.
-Answer solve(const table::TableState& position, table::PlayRules rules, const Budget& budget);
+// The undo history, score and steps of the position play no part. With the prunings off the
+// search tries every legal move: far slower, it is the check of the prunings' soundness.
+Answer solve(const table::TableState& position, table::PlayRules rules, const Budget& budget,
+             Pruning pruning = Pruning::On);
 
 const char* verdictName(Verdict verdict);  // "winnable", "lost", "unknown"
 

@@ -91,6 +91,33 @@ TEST(SolverAnswer, DrawModeAndPassesLeftDecideWhatTheStockCanGive) {
     });
 }
 
+// Positions once called lost by prunings that, together, left out every winning order.
+TEST(SolverAnswer, WinnablePositionsOnceCalledLost) {
+    runCases({
+        // The nine of suit 1 from the stock onto the ten of suit 2 must be covered next, but its
+        // cover, the eight of suit 2, lies under the nine on the foundation; the nine brought
+        // down first had to be covered, or the eight brought down, next, and the eight had
+        // nowhere to go before the nine of suit 1 lay in the tableau.
+        {"a place from the stock for the card under a foundation's top",
+         "0: K2 Q3 J0 T3 1: #31 71 2: Q1 J2 3: J1 T2 4: #J3 #T0 90 81 "
+         "5: #Q2 #20 #21 #Q0 #93 40 6: #60 #70 #80 #41 #T1 #K3 63 50 43 30 7: A0 "
+         "8: A2 22 32 42 52 62 72 82 92 9: A1 10: A3 23 33 11: 53 51 73 61 83 91 12: #K0 #K1 "
+         "score=295 steps=170 draws=-112",
+         DRAW_ONE, Verdict::Winnable},
+        // The seven of suit 1 comes down only to be covered by the six of suit 0, which a draw
+        // of three turns up: the waste's cards count as covers.
+        {"a cover from the waste for a foundation card brought down",
+         "0: K0 3: #70 Q0 J1 T0 4: #J0 T1 90 5: #91 80 7: A0 20 30 8: A1 21 31 41 51 61 71 "
+         "11: 40 81 50 12: #60 #Q1 #K1",
+         DRAW_THREE, Verdict::Winnable},
+    });
+    const TableState deal55 = seededDeal(55);
+    const Answer a = solve(deal55, DRAW_ONE, testBudget(2'000'000));
+    ASSERT_EQ(a.verdict, Verdict::Winnable) << "deal 55";
+    TableState played = deal55;
+    EXPECT_TRUE(playLine(played, a.line, DRAW_ONE)) << lineText(a.line);
+}
+
 TEST(SolverAnswer, SpentBudgetAnswersUnknownWithoutALine) {
     const TableState t = seededDeal(53);
     const Answer a = solve(t, DRAW_ONE, testBudget(50));
