@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/backend/sdl/WindowPlacement.h"
 #include "engine/core/Clock.h"
 
 namespace {
@@ -31,10 +32,8 @@ bool parseWhole(std::string_view text, Number& out) {
     return !text.empty() && error == std::errc() && stop == end;
 }
 
-// A window side in pixels. 4096 is more than any screen in portrait gives; beyond it the
-// picture alone takes hundreds of megabytes (16384 x 16384 is a gigabyte).
-constexpr int kSmallestSide = 64;
-constexpr int kLargestSide = 4096;
+using engine::sdl::kLargestWindowSide;
+using engine::sdl::kSmallestWindowSide;
 
 // "WxH", each side a whole number of pixels; values that do not fit an int are refused, not
 // wrapped round.
@@ -44,7 +43,8 @@ bool parseSize(std::string_view text, int& width, int& height) {
     int w = 0;
     int h = 0;
     if (!parseWhole(text.substr(0, x), w) || !parseWhole(text.substr(x + 1), h)) return false;
-    if (w < kSmallestSide || h < kSmallestSide || w > kLargestSide || h > kLargestSide) {
+    if (w < kSmallestWindowSide || h < kSmallestWindowSide || w > kLargestWindowSide ||
+        h > kLargestWindowSide) {
         return false;
     }
     width = w;

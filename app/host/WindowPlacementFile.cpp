@@ -13,9 +13,6 @@ namespace {
 using engine::sdl::WindowPlacement;
 using engine::sdl::WindowPosition;
 
-constexpr int kSmallest = 64;
-constexpr int kLargest = 16384;
-
 std::string pathIn(const std::string& dataDir) {
     return dataDir + (dataDir.empty() || dataDir.back() == '/' ? "" : "/") + kWindowPlacementFile;
 }
@@ -57,7 +54,10 @@ std::optional<WindowPlacement> parsePlacement(std::string_view text) {
         if (name == "y") y = value;
         if (name == "fullscreen") p.fullscreen = value == 1;
     }
-    if (p.width < kSmallest || p.height < kSmallest || p.width > kLargest || p.height > kLargest)
+    using engine::sdl::kLargestWindowSide;
+    using engine::sdl::kSmallestWindowSide;
+    if (p.width < kSmallestWindowSide || p.height < kSmallestWindowSide ||
+        p.width > kLargestWindowSide || p.height > kLargestWindowSide)
         return std::nullopt;
     if (x && y) p.position = WindowPosition{*x, *y};
     return p;

@@ -14,8 +14,8 @@ inline constexpr const char* kWindowPlacementFile = "window-placement";
 
 // One "name value" line each: width, height, x, y (both or neither), fullscreen (0 or 1).
 std::string formatPlacement(const engine::sdl::WindowPlacement& placement);
-// Lines it does not know, or whose value is no whole number, are skipped; a size outside 64 to
-// 16384 pixels makes the whole file count for nothing.
+// Lines it does not know, or whose value is no whole number, are skipped; a size outside what
+// --size takes (kSmallestWindowSide to kLargestWindowSide) makes the whole file count for nothing.
 std::optional<engine::sdl::WindowPlacement> parsePlacement(std::string_view text);
 
 // What the file in `dataDir` holds, or the default placement when there is none.

@@ -39,6 +39,10 @@ TEST(WindowPlacementFile, DamagedLinesAreSkippedAndImpossibleSizesRefused) {
         {"no newline at the end", "width 300\nheight 500", WindowPlacement{300, 500, {}, false}},
         {"too small", "width 10\n", std::nullopt},
         {"too large", "height 99999\n", std::nullopt},
+        // What --size takes, and no more: this one held 1.24 GB.
+        {"larger than --size takes", "width 16384\nheight 16384\n", std::nullopt},
+        {"the largest --size takes", "width 4096\nheight 4096\n",
+         WindowPlacement{4096, 4096, {}, false}},
         {"overflowing", "width 4294967360\n", WindowPlacement{}},
     };
     for (const DamagedCase& c : cases) {

@@ -156,6 +156,17 @@ class Window(unittest.TestCase):
         self.assertAlmostEqual(height, 137 * 1.5, delta=6)
         self.assertAlmostEqual(width / height, 98 / 137, delta=0.05)
 
+    def test_a_kept_size_larger_than_the_screen_opens_within_it(self):
+        # A size kept from a larger screen (or written by hand): the window fits this one.
+        with open(os.path.join(self.data, "window-placement"), "w") as f:
+            f.write("width 4000\nheight 4000\n")
+        proc = x_session('run; xdotool getwindowgeometry $wid > "$DATA/geometry"; kill $pid; '
+                         'wait $pid', self.data)
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        with open(os.path.join(self.data, "geometry")) as f:
+            geometry = f.read()
+        self.assertIn("Geometry: 1280x1024", geometry)
+
     def test_size_and_place_are_kept_beside_the_save_for_the_next_run(self):
         proc = x_session(
             'run --size 500x800; xdotool windowmove $wid 123 77; sleep 0.5; kill $pid; wait $pid; '

@@ -61,7 +61,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowConfig& config, std::st
         return fail("no display to open a window on");
     }
     std::unique_ptr<WindowHost> host(new WindowHost(config));
-    const WindowPlacement& placement = config.placement;
+    const WindowPlacement placement = fittedToScreen(config.placement);
     const WindowPosition at = openingPosition(placement);
     host->window_ =
         SDL_CreateWindow(config.title.c_str(), at.x, at.y, placement.width, placement.height,

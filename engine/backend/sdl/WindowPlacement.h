@@ -6,6 +6,12 @@
 
 namespace engine::sdl {
 
+// A window side in pixels, wherever a size comes from (the command line, the kept placement).
+// 4096 is more than any screen in portrait gives; beyond it the picture alone takes hundreds of
+// megabytes (16384 x 16384 is a gigabyte). The window also never opens larger than its screen.
+inline constexpr int kSmallestWindowSide = 64;
+inline constexpr int kLargestWindowSide = 4096;
+
 struct WindowPosition {
     int x = 0;
     int y = 0;

@@ -43,6 +43,27 @@ WindowPosition openingPosition(const WindowPlacement& placement) {
     return centred;
 }
 
+WindowPlacement fittedToScreen(WindowPlacement placement) {
+    int display = 0;
+    if (placement.position) {
+        const SDL_Point corner{placement.position->x, placement.position->y};
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) {
+                display = i;
+                break;
+            }
+        }
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return placement;
+    }
+    placement.width = std::min(placement.width, usable.w);
+    placement.height = std::min(placement.height, usable.h);
+    return placement;
+}
+
 void setWindowIcon(SDL_Window* window, const std::string& image) {
     if (image.empty()) return;
     const std::string path = FileUtils::getInstance().fullPathForFilename(image);

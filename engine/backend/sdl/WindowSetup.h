@@ -1,5 +1,6 @@
 // How the desktop window comes up: refusing a video driver that shows nothing, a remembered
-// position only while it is still on a screen, and the window's icon.
+// position only while it is still on a screen, a size no larger than the screen, and the
+// window's icon.
 #pragma once
 
 #include <string>
@@ -16,6 +17,10 @@ bool startedWithoutDisplay();
 // The position to open at: the remembered one while part of the window's top edge lies on a
 // connected display, else centred.
 WindowPosition openingPosition(const WindowPlacement& placement);
+// The placement with its size held within the usable area of the display it opens on (the first
+// display when it is centred or lies on none): a size kept from a larger screen, or asked for,
+// neither opens beyond the screen nor paints a picture nobody sees.
+WindowPlacement fittedToScreen(WindowPlacement placement);
 // The picture (a resource name) as the window's icon; logged and skipped when it cannot load.
 void setWindowIcon(SDL_Window* window, const std::string& image);
 
