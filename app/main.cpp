@@ -98,8 +98,9 @@ int runWindow(const CommandLine& options, GameApplication& app, const std::strin
     config.screenshotDir = dataDir;
     config.enterBackground = [&app] { app.applicationDidEnterBackground(); };
     config.enterForeground = [&app] { app.applicationWillEnterForeground(); };
-    // Opening the sound device can take a while (more where there is none); the title shows
-    // first and the music it started moves over to the device.
+    // The audio thread starts once the title is on screen, so that starting the sound driver
+    // (its libraries, its devices) takes nothing from the first frame; the music the title
+    // started moves over to it.
     config.afterFirstFrame = [] { engine::AudioEngine::takeOver(engine::sdl::SdlAudio::open()); };
     config.prefetch = LayerLogo::firstImages();
     std::string error;

@@ -1,5 +1,5 @@
 // The audio interface: effects played by id and one background music track. The host installs
-// a backend (SDL mixer on the desktop, the recording null backend headless and in tests).
+// a backend (SDL's audio on the desktop, the recording null backend headless and in tests).
 #pragma once
 
 #include <memory>
@@ -26,9 +26,6 @@ class AudioEngine {
     virtual void resumeBackgroundMusic() = 0;
     virtual void setBackgroundMusicVolume(float volume) = 0;
 
-    // Called once a frame by the Director: a backend may let go of a sound device that has
-    // nothing to play.
-    virtual void update() {}
     // Shuts the device down; the engine stays callable and silent afterwards.
     virtual void end() = 0;
 

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/action/ActionManager.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
@@ -130,7 +129,6 @@ void Director::mainLoop(float dt) {
         actionManager_->update(dt);
         scheduler_->update(dt);
     }
-    AudioEngine::getInstance().update();
     PoolManager::getInstance().drain();
 }
 

@@ -1,247 +1,358 @@
-// The SDL2_mixer effects and the music player behind the engine's audio interface.
+// The requests of the engine's audio interface, and what the audio thread does with them.
 #include "engine/backend/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cmath>
+#include <future>
+#include <map>
+#include <utility>
 
-#include "engine/backend/headless/NullAudio.h"
 #include "engine/backend/sdl/ResourcePath.h"
+#include "engine/backend/sdl/SoundDecoder.h"
+#include "engine/backend/sdl/SoundMixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
 namespace {
 
-constexpr int kChannels = 16;
-constexpr int kRate = 44100;
-// About 23 ms: an effect sounds with the touch that plays it.
-constexpr int kEffectFrames = 1024;
-
-int mixVolume(float v) {
-    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+// The music's voice; effects count from 1.
+constexpr unsigned kMusicVoice = 0;
 
 }  // namespace
 
-std::unique_ptr<AudioEngine> SdlAudio::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("audio: no sound device (%s), running silent", SDL_GetError());
-        return std::make_unique<NullAudio>();
+// Touched by the audio thread only, and by the questions asked once it has settled.
+struct SdlAudio::Worker {
+    std::unique_ptr<SoundDriver> driver;
+    bool silent = true;
+    SoundMixer effectsMixer;
+    SoundMixer musicMixer;
+    std::unique_ptr<SoundDevice> effectsDevice;
+    std::unique_ptr<SoundDevice> musicDevice;
+    bool reopenFailed = false;
+    // Failed names map to null, so a missing file is looked for and logged only once.
+    std::map<std::string, std::shared_ptr<const Sound>> effects;
+
+    std::string musicName;
+    std::shared_ptr<const Sound> track;
+    bool playing = false;
+    bool looping = false;
+    bool paused = false;
+    bool ended = false;
+    float volume = 1.0f;
+    // Where the music is while no mixer plays it.
+    std::size_t position = 0;
+    // The mixer playing it, if any.
+    SoundMixer* heardOn = nullptr;
+    // The clock's reading since which it has played on unheard; negative while it is not.
+    double unheardSince = -1;
+
+    void start() {
+        std::string error;
+        if (!driver->start(error)) {
+            log("audio: no sound driver (%s), running silent", error.c_str());
+            return;
+        }
+        effectsDevice = driver->open(kEffectFrames, effectsMixer, error);
+        if (!effectsDevice) {
+            log("audio: cannot open the sound device (%s), running silent", error.c_str());
+            driver->stop();
+            return;
+        }
+        silent = false;
+        // Opened beside the effects' device now, or never: on a driver that opens one device at
+        // a time, a music device opened while the effects' was closed would keep it from
+        // opening again. Parked, it costs nothing while the music is off.
+        musicDevice = driver->open(kMusicFrames, musicMixer, error);
+        if (!musicDevice)
+            trace("audio: the music plays on the effects' device (%s)", error.c_str());
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    std::unique_ptr<SdlAudio> audio(new SdlAudio);
-    if (!audio->openMixer()) {
-        log("audio: cannot open the sound device (%s), running silent", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_unique<NullAudio>();
+
+    // The effects' device, opened again when a quiet spell closed it; false (logged once) when
+    // it does not open.
+    bool effectsOutput() {
+        if (effectsDevice) return true;
+        std::string error;
+        effectsDevice = driver->open(kEffectFrames, effectsMixer, error);
+        if (!effectsDevice && !reopenFailed)
+            log("audio: cannot open the sound device again (%s)", error.c_str());
+        reopenFailed = !effectsDevice;
+        return effectsDevice != nullptr;
     }
-    audio->open_ = true;
-    return audio;
+
+    // Run once the thread has been handed nothing for a while; answers whether to be asked
+    // again.
+    bool closeQuietDevices() {
+        if (effectsDevice && effectsMixer.isEmpty()) effectsDevice.reset();
+        return effectsDevice != nullptr;
+    }
+
+    void stop() {
+        if (silent) return;
+        effectsDevice.reset();
+        musicDevice.reset();
+        heardOn = nullptr;
+        driver->stop();
+        effects.clear();
+        track.reset();
+        musicName.clear();
+        playing = false;
+        silent = true;
+    }
+
+    std::shared_ptr<const Sound> effect(const std::string& name, const std::string& path) {
+        const auto found = effects.find(name);
+        if (found != effects.end()) return found->second;
+        std::shared_ptr<const Sound> sound = decodeSound(path);
+        if (!sound) log("audio: cannot load effect %s", name.c_str());
+        effects[name] = sound;
+        return sound;
+    }
+
+    // The mixer the music can be heard on: its own device's, else the effects' (where the
+    // driver gives only one device); null when neither is open.
+    SoundMixer* musicOutput() {
+        if (musicDevice) return &musicMixer;
+        return effectsOutput() ? &effectsMixer : nullptr;
+    }
+
+    std::size_t length() const { return track ? track->samples.size() : 0; }
+
+    // After any change to the music: it is heard when it can be, and keeps its place in time
+    // while it plays on unheard (at volume 0).
+    void settleMusic(double now) {
+        if (silent) return;
+        if (unheardSince >= 0 && length() > 0) {
+            const auto played = static_cast<std::size_t>((now - unheardSince) * kSoundRate);
+            if (looping) {
+                position = (position + played) % length();
+            } else if (position + played >= length()) {
+                position = length();
+                ended = true;
+            } else {
+                position += played;
+            }
+        }
+        unheardSince = -1;
+        if (heardOn && !heardOn->isPlaying(kMusicVoice)) {
+            // A track played once has left the mixer at its end.
+            heardOn = nullptr;
+            position = length();
+            ended = true;
+        }
+        const bool running = track && playing && !paused && !ended;
+        const bool audible = running && volume > 0;
+        if (heardOn && !audible) {
+            const std::optional<std::size_t> at = heardOn->stop(kMusicVoice);
+            position = at.value_or(length());
+            ended = !at;
+            heardOn = nullptr;
+        }
+        if (heardOn) {
+            heardOn->setGain(kMusicVoice, volume);
+        } else if (audible) {
+            heardOn = musicOutput();
+            if (heardOn) heardOn->play(kMusicVoice, track, position, looping, volume);
+        }
+        if (!heardOn && running) unheardSince = now;
+    }
+
+    // Where the music is now: the mixer playing it moves it on as it plays.
+    std::size_t musicPosition() const {
+        return heardOn ? heardOn->position(kMusicVoice).value_or(length()) : position;
+    }
+
+    // Back to its start, stopped, the track kept.
+    void rewindMusic() {
+        if (heardOn) heardOn->stop(kMusicVoice);
+        heardOn = nullptr;
+        playing = paused = ended = false;
+        position = 0;
+        unheardSince = -1;
+    }
+
+    void unloadMusic() {
+        rewindMusic();
+        track.reset();
+        musicName.clear();
+    }
+
+    void preloadMusic(const std::string& name, const std::string& path) {
+        if (silent || (track && musicName == name)) return;
+        unloadMusic();
+        // Decoded whole: the device's thread then only copies.
+        track = decodeSound(path);
+        if (!track) {
+            log("audio: cannot load music %s", name.c_str());
+            return;
+        }
+        musicName = name;
+    }
+};
+
+template <class Request>
+void SdlAudio::post(Request request) {
+    if (!open_) return;
+    thread_->post([worker = worker_.get(), now = Clock::elapsedSeconds(),
+                   request = std::move(request)] { request(*worker, now); });
+}
+
+template <class Question>
+auto SdlAudio::ask(Question question) {
+    std::promise<decltype(question(*worker_))> answer;
+    thread_->post([&] { answer.set_value(question(*worker_)); });
+    return answer.get_future().get();
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::open(std::unique_ptr<SoundDriver> driver,
+                                         double effectsLinger) {
+    return std::unique_ptr<SdlAudio>(
+        new SdlAudio(driver ? std::move(driver) : sdlSoundDriver(), effectsLinger));
+}
+
+SdlAudio::SdlAudio(std::unique_ptr<SoundDriver> driver, double effectsLinger)
+    : worker_(std::make_unique<Worker>()),
+      thread_(std::make_unique<AudioThread>(
+          [worker = worker_.get()] { return worker->closeQuietDevices(); }, effectsLinger)) {
+    worker_->driver = std::move(driver);
+    post([](Worker& w, double) { w.start(); });
 }
 
 SdlAudio::~SdlAudio() {
     end();
 }
 
-bool SdlAudio::openMixer() {
-    // Mono at one rate, held to it: every sound of the game is mono and plays from the middle,
-    // the effects take half the memory, and the music decoded by the mixer plays on a device
-    // of the same format. Chunks loaded once stay good across a close and a reopen.
-    const auto openDevice = [] {
-        return Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, kEffectFrames, nullptr, 0) == 0;
-    };
-    bool opened = openDevice();
-    if (!opened && music_.isDeviceOpen()) {
-        // A driver with one device at a time: the music moves over into the mixer.
-        music_.attachToMixer();
-        opened = openDevice();
-    }
-    if (!opened) {
-        music_.detachFromMixer();
-        return false;
-    }
-    channelIds_.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), 0);
-    mixerOpen_ = true;
-    mixerUsed_ = Clock::elapsedSeconds();
-    // Hooked in again on the device now open.
-    if (music_.isAttachedToMixer()) music_.attachToMixer();
-    return true;
-}
-
-bool SdlAudio::mixer() {
-    if (mixerOpen_) {
-        mixerUsed_ = Clock::elapsedSeconds();
-        return true;
-    }
-    if (openMixer()) return true;
-    if (!reopenFailed_) log("audio: cannot open the sound device again (%s)", Mix_GetError());
-    reopenFailed_ = true;
-    return false;
-}
-
-void SdlAudio::closeMixer() {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    channelIds_.assign(channelIds_.size(), 0);
-    mixerOpen_ = false;
-    // Back on its own device, now that the driver has one free.
-    music_.detachFromMixer();
-    settleMusic();
-}
-
-void SdlAudio::settleMusic() {
-    if (!music_.needsDevice()) return;
-    if (mixerOpen_) {
-        music_.attachToMixer();
-        return;
-    }
-    if (!musicFailed_)
-        log("audio: cannot open a device for the music (%s)", music_.openError().c_str());
-    musicFailed_ = true;
-}
-
-Mix_Chunk* SdlAudio::effect(const std::string& path) {
-    const auto found = effects_.find(path);
-    if (found != effects_.end()) return found->second;
-    const std::string file = resourcePath(path);
-    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
-    if (!chunk) log("audio: cannot load effect %s", path.c_str());
-    effects_[path] = chunk;
-    return chunk;
+void SdlAudio::end() {
+    if (!open_) return;
+    post([](Worker& w, double) { w.stop(); });
+    open_ = false;
+    thread_.reset();
 }
 
 void SdlAudio::preloadEffect(const std::string& path) {
-    if (open_ && mixer()) effect(path);
+    post([name = path, file = resourcePath(path)](Worker& w, double) {
+        if (!w.silent) w.effect(name, file);
+    });
 }
 
 unsigned SdlAudio::playEffect(const std::string& path, bool loop, float /*pitch*/, float /*pan*/,
                               float gain) {
-    // The mixer has no pitch control and is mono; every effect of the game plays at pitch 1
-    // from the middle anyway.
-    if (!open_ || !mixer()) return kNoEffect;
-    Mix_Chunk* chunk = effect(path);
-    if (!chunk) return kNoEffect;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || static_cast<size_t>(channel) >= channelIds_.size()) return kNoEffect;
-    Mix_Volume(channel, mixVolume(gain));
+    // Every effect of the game plays at pitch 1 from the middle of a mono device anyway.
+    if (!open_) return kNoEffect;
     const unsigned id = nextId_++;
     if (nextId_ == kNoEffect) nextId_ = 1;
-    channelIds_[static_cast<size_t>(channel)] = id;
+    post([id, name = path, file = resourcePath(path), loop, gain](Worker& w, double) {
+        if (w.silent) return;
+        std::shared_ptr<const Sound> sound = w.effect(name, file);
+        if (sound && w.effectsOutput()) w.effectsMixer.play(id, std::move(sound), 0, loop, gain);
+    });
     return id;
 }
 
-int SdlAudio::channelOf(unsigned id) const {
-    if (!mixerOpen_ || id == 0 || id == kNoEffect) return -1;
-    const auto at = std::find(channelIds_.begin(), channelIds_.end(), id);
-    return at == channelIds_.end() ? -1 : static_cast<int>(at - channelIds_.begin());
-}
-
 void SdlAudio::stopEffect(unsigned id) {
-    const int channel = channelOf(id);
-    if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    channelIds_[static_cast<size_t>(channel)] = 0;
-}
-
-bool SdlAudio::isEffectLoaded(const std::string& path) const {
-    const auto found = effects_.find(path);
-    return found != effects_.end() && found->second;
-}
-
-bool SdlAudio::isEffectPlaying(unsigned id) const {
-    const int channel = channelOf(id);
-    return channel >= 0 && Mix_Playing(channel);
+    post([id](Worker& w, double) {
+        if (!w.silent) w.effectsMixer.stop(id);
+    });
 }
 
 void SdlAudio::preloadBackgroundMusic(const std::string& path) {
-    if (!open_ || isMusicLoaded(path)) return;
-    stopBackgroundMusic(true);
-    if (!mixer()) return;
-    // Decoded whole, in the mixer's format: the music then costs its audio thread a copy.
-    const std::string file = resourcePath(path);
-    Mix_Chunk* track = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
-    if (!track) {
-        log("audio: cannot load music %s", path.c_str());
-        return;
-    }
-    SDL_AudioSpec format{};
-    int channels = 0;
-    Mix_QuerySpec(&format.freq, &format.format, &channels);
-    format.channels = static_cast<Uint8>(channels);
-    music_.load(track, format);
-    musicName_ = path;
+    post([name = path, file = resourcePath(path)](Worker& w, double) {
+        w.preloadMusic(name, file);
+    });
 }
 
 void SdlAudio::playBackgroundMusic(const std::string& path, bool loop) {
-    preloadBackgroundMusic(path);
-    if (!isMusicLoaded(path)) return;
-    music_.play(loop);
-    settleMusic();
+    post([name = path, file = resourcePath(path), loop](Worker& w, double now) {
+        w.preloadMusic(name, file);
+        if (!w.track) return;
+        w.rewindMusic();
+        w.playing = true;
+        w.looping = loop;
+        w.settleMusic(now);
+    });
 }
 
 void SdlAudio::stopBackgroundMusic(bool releaseData) {
-    if (!open_) return;
-    music_.stop();
-    if (releaseData) {
-        music_.unload();
-        musicName_.clear();
-    }
+    post([releaseData](Worker& w, double) {
+        if (releaseData) {
+            w.unloadMusic();
+        } else {
+            w.rewindMusic();
+        }
+    });
 }
 
 void SdlAudio::pauseBackgroundMusic() {
-    if (open_) music_.pause();
+    post([](Worker& w, double now) {
+        if (!w.playing) return;
+        w.paused = true;
+        w.settleMusic(now);
+    });
 }
 
 void SdlAudio::resumeBackgroundMusic() {
-    if (!open_) return;
-    music_.resume();
-    settleMusic();
+    post([](Worker& w, double now) {
+        w.paused = false;
+        w.settleMusic(now);
+    });
 }
 
 void SdlAudio::setBackgroundMusicVolume(float volume) {
-    if (!open_) return;
-    music_.setVolume(volume);
-    settleMusic();
+    post([volume](Worker& w, double now) {
+        w.volume = std::clamp(volume, 0.0f, 1.0f);
+        w.settleMusic(now);
+    });
 }
 
-bool SdlAudio::isMusicLoaded(const std::string& path) const {
-    return music_.isLoaded() && musicName_ == path;
+bool SdlAudio::isSilent() {
+    return !open_ || ask([](Worker& w) { return w.silent; });
 }
 
-bool SdlAudio::isMusicPlaying() const {
-    return open_ && music_.isPlaying();
+bool SdlAudio::isEffectLoaded(const std::string& path) {
+    return open_ && ask([&path](Worker& w) {
+               const auto found = w.effects.find(path);
+               return found != w.effects.end() && found->second != nullptr;
+           });
 }
 
-bool SdlAudio::isMusicPaused() const {
-    return open_ && music_.isPaused();
+bool SdlAudio::isEffectPlaying(unsigned id) {
+    return open_ && ask([id](Worker& w) { return w.effectsMixer.isPlaying(id); });
 }
 
-void SdlAudio::update() {
-    if (!open_) return;
-    music_.idle();
-    if (mixerOpen_ && Mix_Playing(-1) == 0 &&
-        Clock::elapsedSeconds() - mixerUsed_ >= kEffectsLinger) {
-        closeMixer();
-    }
+bool SdlAudio::isMusicLoaded(const std::string& path) {
+    return open_ && ask([&path](Worker& w) { return w.track && w.musicName == path; });
 }
 
-void SdlAudio::end() {
-    if (!open_) return;
-    music_.unload();
-    musicFailed_ = false;
-    musicName_.clear();
-    if (mixerOpen_) closeMixer();
-    for (auto& [name, chunk] : effects_) {
-        if (chunk) Mix_FreeChunk(chunk);
-    }
-    effects_.clear();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    open_ = false;
+bool SdlAudio::isMusicPlaying() {
+    return open_ && ask([](Worker& w) {
+               w.settleMusic(Clock::elapsedSeconds());
+               return w.track && w.playing && !w.ended;
+           });
+}
+
+bool SdlAudio::isMusicPaused() {
+    return open_ && ask([](Worker& w) { return w.paused; });
+}
+
+bool SdlAudio::isEffectsDeviceOpen() {
+    return open_ && ask([](Worker& w) { return w.effectsDevice != nullptr; });
+}
+
+bool SdlAudio::isMusicDeviceOpen() {
+    return open_ && ask([](Worker& w) { return w.musicDevice != nullptr; });
+}
+
+std::size_t SdlAudio::musicPosition() {
+    if (!open_) return 0;
+    return ask([](Worker& w) {
+        w.settleMusic(Clock::elapsedSeconds());
+        return w.musicPosition();
+    });
+}
+
+std::size_t SdlAudio::musicLength() {
+    return open_ ? ask([](Worker& w) { return w.length(); }) : 0;
 }
 
 }  // namespace engine::sdl
