@@ -28,7 +28,12 @@ std::string LanguageChoice::path() {
 std::string LanguageChoice::saved() {
     FileFault fault;
     const std::optional<std::string> bytes = RecordStore::readFile(path(), fault);
-    if (!bytes) return "";
+    if (!bytes) {
+        // Something is there (a folder, a pipe, a device, a link to nothing): say so, once per
+        // reading, and follow the device.
+        if (!fault.noFile()) engine::log("LanguageChoice: %s", fault.describe().c_str());
+        return "";
+    }
     const std::string code = bytes->substr(0, bytes->find('\n'));
     const auto& all = options();
     if (std::none_of(all.begin(), all.end(), [&](const Option& o) { return code == o.code; })) {

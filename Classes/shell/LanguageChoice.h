@@ -15,7 +15,8 @@ class LanguageChoice {
 
     // In the order the settings row steps through them.
     static const std::vector<Option>& options();
-    // What the file holds, when it names one of the options; else "".
+    // What the file holds, when it names one of the options; else "", with a log line when
+    // something is there but names none or is no file to read (never waited on).
     static std::string saved();
     // Saves the pick (a failed write is logged and play goes on in it) and puts it in use.
     static void choose(const std::string& code);

@@ -1,7 +1,6 @@
 // Reads and writes the window placement file beside the save.
 #include "host/WindowPlacementFile.h"
 
-#include <cerrno>
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -67,7 +66,7 @@ WindowPlacement loadWindowPlacement(const std::string& dataDir) {
     FileFault fault;
     const std::optional<std::string> text = RecordStore::readFile(pathIn(dataDir), fault);
     if (!text) {
-        if (fault.error != ENOENT) engine::log("window placement: %s", fault.describe().c_str());
+        if (!fault.noFile()) engine::log("window placement: %s", fault.describe().c_str());
         return {};
     }
     return parsePlacement(*text).value_or(WindowPlacement{});

@@ -1,9 +1,13 @@
 // The player's pick of language beside the save: kept across launches, a foreign file ignored,
 // no pick following the device, and a write that fails leaving play in the picked language.
 #include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <functional>
 
+#include "../tools/FaultyFileOps.h"
 #include "../tools/StoreFixture.h"
 #include "engine/i18n/Translate.h"
 #include "shell/LanguageChoice.h"
@@ -64,6 +68,34 @@ TEST_F(LanguageChoiceTest, FileNamingNoLanguageOfTheGameFollowsTheDevice) {
         LanguageChoice::apply();
         EXPECT_EQ(engine::i18n::languageInUse(), "fr");
     }
+}
+
+// A language file that is no file: the game fell back to the device without a word.
+TEST_F(LanguageChoiceTest, SomethingThatIsNoFileIsToldInOneLineAndNeverWaitedOn) {
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
+        {"a pipe with no writer", [](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a folder", [](const auto& at) { std::filesystem::create_directory(at); }},
+        {"a link to a device",
+         [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+        {"a link to nothing", [](const auto& at) { std::filesystem::create_symlink("gone", at); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(file());
+        make(file());
+        logLines.clear();
+        LanguageChoice::apply();
+        EXPECT_EQ(engine::i18n::languageInUse(), "fr");
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_THAT(logLines[0], ::testing::HasSubstr(file().string()));
+    }
+    std::filesystem::remove_all(file());
+    std::ofstream(file()) << "de\n";
+    RecordFileOps::install(std::make_unique<FaultyOps>(FaultyOps::Read));  // unreadable
+    logLines.clear();
+    LanguageChoice::apply();
+    EXPECT_EQ(engine::i18n::languageInUse(), "fr");
+    EXPECT_EQ(logLines.size(), 1u);
 }
 
 TEST_F(LanguageChoiceTest, UnwritableFolderKeepsThePickForThisLaunch) {

@@ -244,6 +244,17 @@ TEST_F(GameInProgressOnDisk, ADamagedFileWithEveryNameTakenStaysAndNoGameIsKeptO
     EXPECT_EQ(readKept(".bad.100"), "an earlier one");
 }
 
+// It passed for no file: no word, and every later write failed on it.
+TEST_F(GameInProgressOnDisk, ALinkToNothingIsSetAsideInOneLineAndTheNextGameIsKept) {
+    std::filesystem::create_symlink(dir / "elsewhere" / "game.json", kept());
+    EXPECT_FALSE(GameInProgressFile::load());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_THAT(logLines[0], ::testing::HasSubstr("set aside as " + kept().string() + ".bad"));
+    EXPECT_TRUE(std::filesystem::is_symlink(kept().string() + ".bad"));
+    GameInProgressFile::save(gameUnderWay());
+    EXPECT_EQ(readKept(), gameUnderWay().toBytes());
+}
+
 TEST_F(GameInProgressOnDisk, AFileThatCannotBeReadIsSetAside) {
     GameInProgressFile::save(gameUnderWay());
     const std::string bytes = readKept();
