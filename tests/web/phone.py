@@ -122,10 +122,12 @@ class Phone:
                       "return [r.left, r.top, r.width, r.height, window.devicePixelRatio];")
         left, top, width, height, ratio = box
         w, h = round(width * ratio), round(height * ratio)
-        scale = min(w / DESIGN_W, h / DESIGN_H)
-        off_x = (w - DESIGN_W * scale) // 2
-        off_y = (h - DESIGN_H * scale) // 2
-        return (left + (off_x + x * scale) / ratio, top + (off_y + (DESIGN_H - y) * scale) / ratio)
+        # A canvas wider than tall gets the design on its side.
+        design_w, design_h = (DESIGN_H, DESIGN_W) if w > h else (DESIGN_W, DESIGN_H)
+        scale = min(w / design_w, h / design_h)
+        off_x = (w - design_w * scale) // 2
+        off_y = (h - design_h * scale) // 2
+        return (left + (off_x + x * scale) / ratio, top + (off_y + (design_h - y) * scale) / ratio)
 
     def touch(self, kind, x=None, y=None):
         points = []
