@@ -24,6 +24,8 @@ TABLEAU = range(0, 7)
 WASTE, STOCK = 11, 12
 STOCK_BUTTON = (660, 1100)
 CTRL = 2  # the DevTools protocol's bit for a held Ctrl
+# 360 x 640 at 1x: the design shown at half its size.
+SMALL_PHONE = {"deviceMetrics": {"width": 360, "height": 640, "pixelRatio": 1}, "touch": True}
 
 
 def gold(rgb):
@@ -196,6 +198,46 @@ class APhoneSession(unittest.TestCase):
         self.assertEqual(dump["scene"], "LayerLogo")
         self.phone.press("Button_play")
         self.assertEqual(self.phone.settled_dump()["scene"], "LayerMainUI")
+
+
+def art_decoded(phone):
+    """The files the page's pictures were decoded from."""
+    return phone.js("return KlCanvas.files.filter(function(f) { return !!f; });")
+
+
+def fetched(phone, name):
+    return phone.js("var name = '/' + arguments[0];"
+                    "return performance.getEntriesByType('resource').some(function(e) {"
+                    " return e.name.endsWith(name); });", name)
+
+
+class BArtForTheScreen(unittest.TestCase):
+    """A screen showing the design more than 1.1 times its size fetches and draws the
+    twice-sized art; a smaller one never fetches it."""
+
+    def test_a_3x_phone_draws_the_twice_sized_art_and_a_small_one_never_fetches_it(self):
+        site = Site(SITE_DIR)
+        try:
+            for emulation, twice in [(None, True), (SMALL_PHONE, False)]:
+                phone = Phone(**({"emulation": emulation} if emulation else {}))
+                try:
+                    phone.open(site.url)
+                    files = art_decoded(phone)
+                    self.assertTrue(files, "pictures decoded")
+                    self.assertEqual(fetched(phone, "klondike-2x.data"), twice)
+                    if twice:
+                        # The big backgrounds are painted once, at the design's size.
+                        self.assertIn("/2x/res/ui/btn_play.png", files)
+                        time.sleep(1.5)
+                        phone.screenshot_rgb(os.path.join(SHOTS, "web-title-3x.png"))
+                        open_table(phone)
+                        phone.screenshot_rgb(os.path.join(SHOTS, "web-table-3x.png"))
+                    else:
+                        self.assertFalse(any(f.startswith("/2x/") for f in files), files)
+                finally:
+                    phone.quit()
+        finally:
+            site.stop()
 
 
 class BFrenchPhone(unittest.TestCase):

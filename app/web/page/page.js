@@ -1,5 +1,6 @@
-// The page around the game: the loading bar, the address as the command line, the service
-// worker that keeps the game offline, and the test hooks.
+// The page around the game: the loading bar, the address as the command line, the game's files
+// (the twice-sized art only for a screen that shows it), the service worker that keeps the game
+// offline, and the test hooks.
 (function() {
   var status = document.getElementById('status');
   var fill = document.getElementById('fill');
@@ -48,6 +49,24 @@
   window.klondikeFrameTimes = function() {
     return KlHost.frameTimes.slice();
   };
+
+  // The design (720 x 1280, or on its side in a landscape frame) fitted into the screen's
+  // pixels: shown more than 1.1 times its size, the game draws from the twice-sized art, which
+  // is then fetched with the rest; a smaller screen never fetches it.
+  function showsTwiceSizedArt() {
+    var ratio = window.devicePixelRatio || 1;
+    var w = window.innerWidth * ratio, h = window.innerHeight * ratio;
+    return Math.min(Math.max(w, h) / 1280, Math.min(w, h) / 720) > 1.1;
+  }
+  var scripts = ['klondike-data.js'];
+  if (showsTwiceSizedArt()) scripts.push('klondike-2x-data.js');
+  scripts.push('klondike.js');
+  scripts.forEach(function(src) {
+    var script = document.createElement('script');
+    script.src = src;
+    script.async = false;  // in this order, the packages' downloads joined before the game starts
+    document.body.appendChild(script);
+  });
 
   if ('serviceWorker' in navigator) {
     window.addEventListener('load', function() {

@@ -8,18 +8,6 @@
 
 namespace engine::sdl {
 
-namespace {
-
-// Slightly larger than the design, the design-sized art enlarged a little is still crisp
-// enough, and four times the pixels would not be worth it.
-constexpr float kTwiceSizedAbove = 1.1f;
-
-}  // namespace
-
-int artDensityFor(float shownScale) {
-    return shownScale > kTwiceSizedAbove ? 2 : 1;
-}
-
 uint64_t nextTextureSerial() {
     static uint64_t last = 0;
     return ++last;

@@ -10,19 +10,12 @@
 
 #include "engine/backend/sdl/DrawnLately.h"
 #include "engine/backend/sdl/ImageDecoder.h"
+#include "engine/core/ArtDensity.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine::sdl {
-
-// Pictures painted at twice their design size lie under this folder by the same names
-// ("2x/res/ui/star.png" beside "res/ui/star.png"); pictures painted once have no copy there.
-inline constexpr const char* kTwiceSizedArt = "2x/";
-
-// The art for a picture shown `shownScale` output pixels per design pixel: 2 (the twice-sized
-// files) when the design is shown larger, so enlarging adds detail instead of blur; else 1.
-int artDensityFor(float shownScale);
 
 struct Texture {
     SDL_Texture* texture = nullptr;

@@ -153,13 +153,17 @@ void WebCanvas::repaintWhole() const {
 
 void WebCanvas::drawTexture(const TextureDraw& draw, const Transform& world) {
     if (draw.opacity == 0 || draw.size.width == 0 || draw.size.height == 0) return;
-    const int id = WebImages::getInstance().readyId(std::string(draw.name));
-    if (id < 0) return;
+    const std::optional<WebImages::Ready> image =
+        WebImages::getInstance().ready(std::string(draw.name));
+    if (!image) return;
+    // The twice-sized art has twice the pixels in every part of a picture.
+    const float d = static_cast<float>(image->density);
+    const Rect& s = draw.source;
     CanvasCall call;
     call.kind = CanvasCall::Kind::Image;
     call.m = toCanvas_ * world;
-    call.image = id;
-    call.source = draw.source;
+    call.image = image->id;
+    call.source = {s.origin.x * d, s.origin.y * d, s.size.width * d, s.size.height * d};
     call.size = draw.size;
     call.flip = draw.flipX;
     call.color = draw.color;

@@ -9,6 +9,7 @@
 
 #include "engine/backend/web/WebImages.h"
 #include "engine/backend/web/WebKeys.h"
+#include "engine/core/ArtDensity.h"
 #include "engine/core/Director.h"
 #include "engine/core/ImagePrefetch.h"
 #include "engine/event/EventDispatcher.h"
@@ -54,8 +55,9 @@ WebHost& WebHost::open(WebConfig config) {
         if (WebHost* live = get()) live->wake();
     });
     setImagePrefetcher([&images](const std::string& name) { images.request(name); });
-    for (const std::string& name : host.config_.prefetch) images.request(name);
+    // Attached first: the canvas's first size picks the art the first pictures come from.
     kl_attach();
+    for (const std::string& name : host.config_.prefetch) images.request(name);
     kl_load_fonts(host.config_.fontDir.c_str());
     return host;
 }
@@ -237,6 +239,7 @@ void WebHost::resize(Size canvasPixels, Size pagePixels) {
     // to changes of a page pixel, not of each of the three device pixels a phone has for one.
     director().setFrameSize(pagePixels.width, pagePixels.height);
     canvas_.setOutput(canvasPixels, director().getWinSize());
+    WebImages::getInstance().setDensity(artDensityFor(canvas_.letterbox().scale));
     Director::setNeedsRedraw();
     wake();
 }

@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include "engine/core/ArtDensity.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 
@@ -19,12 +20,26 @@ WebImages& WebImages::getInstance() {
     return images;
 }
 
+std::pair<std::string, int> WebImages::fileFor(const std::string& name) const {
+    const FileUtils& files = FileUtils::getInstance();
+    // Only twice-sized art is painted; a resolved path has no copy of it.
+    if (density_ == 2 && !name.starts_with('/')) {
+        std::string twice = files.fullPathForFilename(kTwiceSizedArt + name);
+        if (!twice.empty()) return {std::move(twice), 2};
+    }
+    return {files.fullPathForFilename(name), 1};
+}
+
 WebImages::Entry& WebImages::entryFor(const std::string& name) {
-    auto found = entries_.find(name);
+    auto known = files_.find(name);
+    if (known == files_.end()) known = files_.emplace(name, fileFor(name)).first;
+    const auto& [path, density] = known->second;
+    // A picture that is not there is remembered by its name.
+    const std::string key = path.empty() ? "?" + name : path;
+    auto found = entries_.find(key);
     if (found != entries_.end()) return found->second;
     const int id = static_cast<int>(byId_.size());
-    const std::string path = FileUtils::getInstance().fullPathForFilename(name);
-    auto& named = *entries_.emplace(name, Entry{id, State::Decoding}).first;
+    auto& named = *entries_.emplace(key, Entry{id, density, State::Decoding}).first;
     byId_.push_back(&named);
     Entry& entry = named.second;
     if (path.empty()) {
@@ -37,13 +52,20 @@ WebImages::Entry& WebImages::entryFor(const std::string& name) {
     return entry;
 }
 
-int WebImages::readyId(const std::string& name) {
+std::optional<WebImages::Ready> WebImages::ready(const std::string& name) {
     const Entry& entry = entryFor(name);
-    return entry.state == State::Ready ? entry.id : -1;
+    if (entry.state != State::Ready) return std::nullopt;
+    return Ready{entry.id, entry.density};
 }
 
 void WebImages::request(const std::string& name) {
     entryFor(name);
+}
+
+void WebImages::setDensity(int density) {
+    if (density == density_) return;
+    density_ = density;
+    files_.clear();
 }
 
 void WebImages::whenSettled(std::function<void()> done) {

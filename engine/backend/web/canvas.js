@@ -3,6 +3,7 @@
 var KlCanvas = {
   context: null,
   images: [],      // id -> ImageBitmap once decoded
+  files: [],       // id -> the file it is decoded from, for tests
   tinted: new Map(),  // id and colour -> a canvas holding the tinted copy
   lineHeights: new Map(),
 
@@ -15,6 +16,7 @@ var KlCanvas = {
 
   // Decodes the picture at `path` of the virtual file system; the C++ side hears when it is done.
   loadImage: function(id, path) {
+    KlCanvas.files[id] = path;
     var bytes;
     try {
       bytes = FS.readFile(path);
