@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Kill -9 at random moments while a script plays a seeded game (draws, a recycle, tableau and
-foundation moves, an undo), at least a hundred times, each in a fresh folder. The next
+"""Kill -9 at moments spread over a script that plays a seeded game (draws, a recycle, tableau
+and foundation moves, an undo), at least a hundred times, each in a fresh folder. The next
 launch's Play must resume the table of the last step whose dump arrived or of the step after
 it, never a mix, never a table set aside as damaged, and the save must be the very bytes an
 unkilled run leaves."""
@@ -44,26 +44,36 @@ def read_save(data):
 
 class Launch:
     """The game fed the whole script, its input left open so that it waits at the end instead
-    of quitting; its dumps are read as they come (a dump is a long line, and a full pipe would
-    stall the game), and the launch is ready once the first one, the dealt table, arrives."""
+    of quitting. Its dumps are read as they come (a dump is a long line, and a full pipe would
+    stall the game). `kill_at` = (n, share) kills it `share` of a step into the step after its
+    nth dump, a step's length being the mean gap between the dumps seen so far: the moment
+    follows the game's own pace, however fast the machine runs it."""
 
-    def __init__(self, data, script):
+    def __init__(self, data, script, kill_at=None):
         self.proc = subprocess.Popen(args(data, SEED), stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.proc.stdin.write(script)
         self.proc.stdin.flush()
-        self.lines = [self.proc.stdout.readline()]
-        self.started = time.monotonic()
+        self.lines = []
+        self.kill_at = kill_at
         self.reader = threading.Thread(target=self._read)
         self.reader.start()
 
     def _read(self):
+        arrived = []
         for line in self.proc.stdout:
             self.lines.append(line)
+            arrived.append(time.monotonic())
+            if self.kill_at and len(arrived) == self.kill_at[0]:
+                # The reader kills, so no hand-over between threads delays the moment.
+                pace = (arrived[-1] - arrived[0]) / (len(arrived) - 1) if len(arrived) > 1 else 0
+                time.sleep(self.kill_at[1] * pace)
+                self.proc.kill()
 
-    def end(self, kill):
-        """The whole lines printed, after a kill or after a quit."""
-        if kill:
+    def end(self):
+        """The whole lines printed, after the kill (at once if its dump never came) or, without
+        one, after a quit."""
+        if self.kill_at:
             self.proc.kill()
         else:
             self.proc.stdin.write("quit\n")
@@ -87,22 +97,19 @@ class Reference:
         self.script = "\n".join(OPEN + [line for c in commands for line in (c, SETTLE, "dump")])
         self.script += "\n"
         with tempfile.TemporaryDirectory() as data:
-            game = Launch(data, self.script)
-            dumps = self.script.count("dump\n")
-            while len(game.lines) < dumps and game.reader.is_alive():
-                time.sleep(0.001)
-            # How long the play lasts once the table is up: the span the kills fall in.
-            self.seconds = time.monotonic() - game.started
-            self.tables = [table_of(json.loads(line)) for line in game.end(kill=False)]
+            self.tables = [table_of(json.loads(line)) for line in Launch(data, self.script).end()]
             self.save = read_save(data)
 
 
-def kill_once(ref, delay):
-    """One launch killed `delay` seconds into its play; what it showed, left and resumed."""
+def kill_once(ref, kill_at):
+    """One launch killed at `kill_at` (see Launch); what it showed, left and resumed."""
     with tempfile.TemporaryDirectory() as data:
-        game = Launch(data, ref.script)
-        time.sleep(delay)
-        shown = len(game.end(kill=True))
+        game = Launch(data, ref.script, kill_at)
+        game.reader.join(timeout=120)
+        stalled = game.reader.is_alive()
+        shown = len(game.end())
+        if stalled:
+            raise AssertionError(f"the game stopped at dump {shown} of {len(ref.tables)}")
         save = read_save(data)
         leftovers = [n for n in os.listdir(data) if ".tmp" in n]
         relaunch = subprocess.run(args(data, SEED + 1),
@@ -117,14 +124,16 @@ class KilledWhilePlaying(unittest.TestCase):
     def test_every_kill_resumes_the_last_step_shown_or_the_next_and_keeps_the_save(self):
         ref = Reference()
         self.assertGreater(len(ref.tables), 20)
+        # Each dump in turn, the kill some way into the step after it: the moments come from
+        # what each launch shows, so a slow or loaded machine moves them with the game.
         rng = random.Random(20251220)
-        delays = [rng.uniform(0, ref.seconds * 1.1) for _ in range(KILLS)]
+        kill_ats = [(1 + k % len(ref.tables), rng.random()) for k in range(KILLS)]
         with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-            results = list(pool.map(lambda d: kill_once(ref, d), delays))
+            results = list(pool.map(lambda at: kill_once(ref, at), kill_ats))
         resumed_next = with_leftovers = 0
         shown_counts = [r[0] for r in results]
         for k, (shown, save, leftovers, dump, set_aside) in enumerate(results):
-            with self.subTest(kill=k, delay=delays[k], shown=shown):
+            with self.subTest(kill=k, at=kill_ats[k], shown=shown):
                 self.assertEqual(set_aside, [], "a killed write left a damaged file")
                 if shown:
                     self.assertEqual(save, ref.save, "the save is not the one an unkilled run leaves")
@@ -135,7 +144,7 @@ class KilledWhilePlaying(unittest.TestCase):
                                   "not the last step shown, nor the one after it")
                     resumed_next += table_of(dump) != last
                 with_leftovers += bool(leftovers)
-        print(f"{KILLS} kills over {ref.seconds:.2f} s of play ({len(ref.tables)} dumps): "
+        print(f"{KILLS} kills over {len(ref.tables)} dumps: "
               f"{resumed_next} resumed a step whose dump never arrived, {with_leftovers} left a "
               f"temporary file; dumps shown before the kill: {sorted(shown_counts)}")
         self.assertGreater(len(set(shown_counts)), len(ref.tables) // 2,
