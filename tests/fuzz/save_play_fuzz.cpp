@@ -4,6 +4,7 @@
 // alone, at many more inputs a second, is save_fuzz's.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,9 +72,16 @@ void setUpProcess() {
     engine::setLogSink([](const std::string&) {});
 }
 
+// The generator is seeded alike for every input, so Play deals the same each time (seed 7's
+// deal, which the solver proves winnable in a few dozen positions under each of the four rule
+// sets) and a finding replays alone. Left to the generator's run, an input's cost was mostly
+// the search of whatever deal came, seconds for a lost one.
+constexpr long DEAL_SEED = 7;
+
 // A fresh launch on a fixed Saturday that loads `bytes` as its save.
 void launchWith(std::string_view bytes) {
     engine::Director::getInstance()->reset();
+    srand48(DEAL_SEED);
     engine::Clock::start(engine::Clock::Mode::Virtual, 1'766'224'800);  // 2025-12-20 10:00 UTC
     engine::AudioEngine::install(std::make_unique<engine::NullAudio>());
     MusicHelper::purgeShared();
