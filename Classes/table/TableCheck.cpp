@@ -1,6 +1,7 @@
 // The checks of a table from outside: cards, piles, figures, and the undo history replayed.
 #include "table/TableCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -35,14 +36,18 @@ class DeckTally {
     int count_ = 0;
 };
 
-std::string brokenCards(const TableState& t) {
+std::string brokenPileCards(const TableState& t) {
     DeckTally piles;
     for (const Pile& pile : t.piles) {
         for (const TableCard& c : pile) {
             if (!piles.add(c.card)) return "a card is not one of the 52 or lies twice";
         }
     }
-    if (!piles.whole()) return "cards are missing from the piles";
+    return piles.whole() ? "" : "cards are missing from the piles";
+}
+
+std::string brokenCards(const TableState& t) {
+    if (std::string broken = brokenPileCards(t); !broken.empty()) return broken;
     DeckTally deal;
     for (const PokerData& c : t.dealRecord) {
         if (!deal.add(c)) return "the deal record repeats a card or holds a stranger";
@@ -69,11 +74,26 @@ bool faceDownAsDealt(const Pile& pile, const Pile& dealt) {
     return true;
 }
 
-std::string brokenPiles(const TableState& t, const Piles& dealt) {
+// The deal leaves pile p with p face-down cards, and play never adds one.
+bool moreThanDealt(const TableState& t, int p) {
+    const auto faceDown = std::count_if(t.piles[p].begin(), t.piles[p].end(),
+                                        [](const TableCard& c) { return !c.isOpen; });
+    return faceDown > p;
+}
+
+// Without the deal (`dealt` null), the face-down cards are checked only against how many the
+// deal gives.
+std::string brokenPiles(const TableState& t, const Piles* dealt) {
+    // The stock and waste only ever give cards away.
+    if (t.piles[STOCK].size() + t.piles[WASTE].size() > static_cast<size_t>(STOCK_AT_DEAL)) {
+        return "more cards in the stock and waste than the deal leaves there";
+    }
     for (int p = TABLEAU_FIRST; p <= TABLEAU_LAST; ++p) {
         const Pile& pile = t.piles[p];
         if (!pile.empty() && !pile.back().isOpen) return "a tableau pile's top is face down";
-        if (!faceDownAsDealt(pile, dealt[p])) return "a face-down tableau card is not as dealt";
+        if (dealt ? !faceDownAsDealt(pile, (*dealt)[p]) : moreThanDealt(t, p)) {
+            return "a face-down tableau card is not as dealt";
+        }
         for (size_t i = 1; i < pile.size(); ++i) {
             if (!pile[i - 1].isOpen) continue;
             if (!pile[i].isOpen) return "a face-down tableau card lies on a face-up one";
@@ -138,7 +158,7 @@ std::string brokenHistory(const TableState& t, PlayRules rules, const Piles& dea
         if (!apply(w, Step::undo(), rules).accepted) {
             return "an undo record does not fit the piles";
         }
-        for (const std::string& broken : {brokenPiles(w, dealt), brokenFigures(w, rules)}) {
+        for (const std::string& broken : {brokenPiles(w, &dealt), brokenFigures(w, rules)}) {
             if (!broken.empty()) return "taking an undo record back breaks a rule: " + broken;
         }
         std::vector<MoveStepData> older = std::move(w.moveSteps), undone = std::move(w.redoSteps);
@@ -163,7 +183,7 @@ std::string brokenRedo(const TableState& t, PlayRules rules, const Piles& dealt)
             (!w.isGameOver && (w.moveSteps.empty() || w.moveSteps.back() != record))) {
             return "a redo record is not a step the piles take";
         }
-        for (const std::string& broken : {brokenPiles(w, dealt), brokenFigures(w, rules)}) {
+        for (const std::string& broken : {brokenPiles(w, &dealt), brokenFigures(w, rules)}) {
             if (!broken.empty()) return "playing a redo record again breaks a rule: " + broken;
         }
     }
@@ -172,12 +192,20 @@ std::string brokenRedo(const TableState& t, PlayRules rules, const Piles& dealt)
 
 }  // namespace
 
+std::string brokenPosition(const TableState& t, PlayRules rules) {
+    for (std::string broken :
+         {brokenPileCards(t), brokenPiles(t, nullptr), brokenFigures(t, rules)}) {
+        if (!broken.empty()) return broken;
+    }
+    return "";
+}
+
 std::string brokenRule(const TableState& t, PlayRules rules) {
     if (std::string broken = brokenCards(t); !broken.empty()) return broken;
     // The rest deal and replay, which expect the 52 cards checked above.
     const Piles dealt = dealtPiles(t.dealRecord);
     for (std::string broken :
-         {brokenPiles(t, dealt), brokenFigures(t, rules), brokenFreshDeal(t, dealt)}) {
+         {brokenPiles(t, &dealt), brokenFigures(t, rules), brokenFreshDeal(t, dealt)}) {
         if (!broken.empty()) return broken;
     }
     std::string broken = brokenHistory(t, rules, dealt);

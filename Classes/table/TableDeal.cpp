@@ -33,7 +33,8 @@ namespace {
 
 // Stock positions that become the face-up tops of piles 0..6 (dealing takes from the end).
 constexpr int TOP_POSITIONS[] = {51, 44, 38, 33, 29, 26, 24};
-constexpr int FIRST_DEALT = DECK_SIZE - 28;
+// The first record position dealt to the tableau; those before it stay in the stock.
+constexpr int FIRST_DEALT = STOCK_AT_DEAL;
 
 bool isTopPosition(int l) {
     return std::find(std::begin(TOP_POSITIONS), std::end(TOP_POSITIONS), l) !=

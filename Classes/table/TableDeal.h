@@ -8,6 +8,9 @@
 
 namespace table {
 
+// The cards the deal leaves in the stock: all but the 28 of the tableau.
+constexpr int STOCK_AT_DEAL = DECK_SIZE - 28;
+
 // Ace of suit 0, ace of suit 1, ..., king of suit 3.
 std::vector<PokerData> orderedDeck();
 

@@ -2,12 +2,13 @@
 #include "host/SolveCommand.h"
 
 #include <cstdlib>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <optional>
 #include <string>
 
+#include "host/LineReader.h"
 #include "solver/Solver.h"
+#include "table/TableCheck.h"
 #include "table/TableDeal.h"
 #include "table/TableText.h"
 
@@ -31,40 +32,56 @@ table::TableState seededDeal(long seed) {
     return t;
 }
 
-// A card named twice is no position of one deck.
-std::string twiceNamed(const table::TableState& t) {
-    std::set<std::pair<int, int>> seen;
-    for (const table::Pile& pile : t.piles) {
-        for (const table::TableCard& c : pile) {
-            if (!seen.insert({c.card.rank, c.card.suit}).second)
-                return table::cardText({c.card, true});
+// A table's text takes a few hundred bytes: far more is no table.
+constexpr LineReader::Limits TABLE_LIMITS{size_t{4} << 10, size_t{16} << 10};
+
+// The table on standard input, checked as the kept game is, or nothing and why not in
+// `problem`. Its counters matter only with --passes, which sets them anew, so they are
+// checked as play without a limit leaves them.
+std::optional<table::TableState> readTable(std::istream& in, table::DrawMode draw,
+                                           std::string& problem) {
+    LineReader reader(in, TABLE_LIMITS);
+    std::string text, line;
+    for (LineReader::Result r; (r = reader.next(line)) != LineReader::Result::End;) {
+        if (r != LineReader::Result::Line) {
+            problem = "the table on stdin: " + reader.problem(r, line);
+            return std::nullopt;
         }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        text += line + '\n';
     }
-    return "";
+    std::optional<table::TableState> t = table::parseTable(text);
+    if (!t || text.find_first_not_of(" \t\n") == std::string::npos) {
+        problem =
+            "--solve without --seed reads a table in its text form on stdin, for "
+            "example \"0: #K2 Q1 7: A0 ...\" with the 52 cards";
+        return std::nullopt;
+    }
+    if (std::string broken = table::brokenPosition(*t, {draw, table::PassLimit::Off});
+        !broken.empty()) {
+        problem = "the table on stdin cannot come from play: " + broken;
+        return std::nullopt;
+    }
+    return t;
 }
 
 }  // namespace
 
 int runSolve(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    table::PlayRules rules;
+    rules.draw = options.draw.value_or(1) == 3 ? table::DrawMode::Three : table::DrawMode::One;
     table::TableState position;
     if (options.seed) {
         position = seededDeal(*options.seed);
     } else {
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
-        const std::optional<table::TableState> parsed = table::parseTable(text);
-        if (!parsed) {
-            err << "klondike: --solve without --seed reads a table in its text form on stdin, "
-                   "for example \"0: #K2 Q1 7: A0\"\n";
+        std::string problem;
+        const std::optional<table::TableState> read = readTable(in, rules.draw, problem);
+        if (!read) {
+            err << "klondike: " << problem << '\n';
             return 2;
         }
-        position = *parsed;
-        if (const std::string card = twiceNamed(position); !card.empty()) {
-            err << "klondike: the table on stdin names " << card << " twice\n";
-            return 2;
-        }
+        position = *read;
     }
-    table::PlayRules rules;
-    rules.draw = options.draw.value_or(1) == 3 ? table::DrawMode::Three : table::DrawMode::One;
     if (options.passes) {
         // The game counts draws in draw-one play: a deal's 24 are one pass through its stock.
         rules.passes = table::PassLimit::On;

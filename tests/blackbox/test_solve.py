@@ -17,6 +17,11 @@ FOUNDATION_SLOTS = {7: (60, 1100), 8: (160, 1100), 9: (260, 1100), 10: (360, 110
 EMPTY_COLUMN = [(55 + 101 * j, 940) for j in range(7)]
 STOCK_BUTTON = (660, 1100)
 GRIP = 58  # above a card's centre: the strip of a fanned card that no card above it covers
+# A whole table near its end: the ace of suit 0 lies face down under the two, and the three of
+# suit 1 that could take the two is the stock's third card from the top.
+THIRD_CARD = ("0: K0 Q1 J0 T1 90 81 70 61 50 41\n1: #A0 20\n2: K1 Q0 J1 T0 91 80 71 60 51 40\n"
+              "8: A1 21\n9: A2 22\n10: A3 23\n12: #30 #32 #42 #52 #62 #72 #82 #92 #T2 #J2 #Q2 "
+              "#K2 #33 #43 #53 #63 #73 #83 #93 #T3 #J3 #31 #Q3 #K3\n")
 
 
 def solve(*args, stdin=""):
@@ -124,20 +129,32 @@ class SolveCommand(unittest.TestCase):
             self.assertEqual(session.close(), 0)
 
     def test_draw_three_passes_and_lost_positions(self):
-        self.assertEqual(answer(stdin="0: #A0 20")["verdict"], "lost")
         three = answer("--seed", "1", "--draw", "3")
         self.assertIn(three["verdict"], {"winnable", "lost", "unknown"})
-        no_pass = answer("--draw", "3", "--passes", "0",
-                         stdin="0: #A0 20 1: 42 8: A1 21 9: A2 22 32 11: 31 J3")
+        # The first draw of three shows the three of suit 1 that takes the two off the ace.
+        self.assertEqual(answer("--draw", "3", "--passes", "1", stdin=THIRD_CARD)["verdict"],
+                         "winnable")
+        no_pass = answer("--draw", "3", "--passes", "0", stdin=THIRD_CARD)
         self.assertEqual(no_pass["verdict"], "lost")
+        self.assertEqual(no_pass["moves"], [])
 
     def test_unreadable_input_exits_2_with_a_message(self):
-        for args, stdin in ((["--draw", "2"], ""), ([], "0: #Z9"), ([], "0: A0 1: A0"),
-                            (["--passes", "-1"], "")):
+        king_alone = THIRD_CARD.replace("0: K0 ", "0: ").replace("9: ", "7: K0\n9: ")
+        for args, stdin in ((["--draw", "2"], ""), ([], ""), ([], "0: #Z9"), ([], "0: A0 1: A0"),
+                            ([], king_alone), (["--passes", "-1"], "")):
             p = solve(*args, stdin=stdin)
             self.assertEqual(p.returncode, 2, args)
             self.assertEqual(p.stdout, "")
             self.assertIn("klondike:", p.stderr)
+            if not args:
+                self.assertEqual(p.stderr.count("\n"), 1, p.stderr)
+
+    def test_endless_input_is_refused_at_once(self):
+        with open("/dev/zero", "rb") as zeros:
+            p = subprocess.run([KLONDIKE, "--solve"], stdin=zeros, capture_output=True,
+                               timeout=60)
+        self.assertEqual(p.returncode, 2)
+        self.assertIn(b"longer than", p.stderr)
 
 
 class WinnableDealsOnly(unittest.TestCase):
