@@ -1,7 +1,5 @@
-// Printing, reading and playing the steps of a line.
+// Printing and playing the steps of a line.
 #include "solver/LineStep.h"
-
-#include <charconv>
 
 #include "table/TableStep.h"
 
@@ -13,14 +11,6 @@ namespace {
 
 // Each tick carries one card up or turns stock cards over; a deal has 52 cards.
 constexpr int MAX_COLLECT_TICKS = 2 * DECK_SIZE;
-
-bool readInt(std::string_view& text, int& out) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (ec != std::errc() || end == text.data()) return false;
-    text.remove_prefix(static_cast<size_t>(end - text.data()));
-    return true;
-}
 
 bool collectAll(TableState& t, PlayRules rules) {
     for (int tick = 0; tick < MAX_COLLECT_TICKS && !everyCardUp(t); ++tick) {
@@ -51,21 +41,6 @@ std::string notation(const LineStep& step) {
     }
     return "move " + std::to_string(step.fromPile) + " " + std::to_string(step.toPile) + " " +
            std::to_string(step.count);
-}
-
-std::optional<LineStep> parseLineStep(std::string_view text) {
-    if (text == "draw") return LineStep{LineStep::Kind::Draw};
-    if (text == "recycle") return LineStep{LineStep::Kind::Recycle};
-    if (text == "collect") return LineStep{LineStep::Kind::Collect};
-    constexpr std::string_view MOVE = "move ";
-    if (!text.starts_with(MOVE)) return std::nullopt;
-    text.remove_prefix(MOVE.size());
-    LineStep step = LineStep::move(0, 0, 0);
-    if (!readInt(text, step.fromPile) || !readInt(text, step.toPile) ||
-        !readInt(text, step.count) || !text.empty()) {
-        return std::nullopt;
-    }
-    return step;
 }
 
 bool playLine(TableState& t, const std::vector<LineStep>& line, PlayRules rules) {

@@ -1,11 +1,9 @@
-// One step of a solver's line in the notation scripts read: "draw", "recycle",
+// One step of a solver's line in the notation its answers print: "draw", "recycle",
 // "move FROM TO COUNT" with the pile numbers of the table, and "collect" for the auto-collect
 // button; and playing a line through the game's own steps.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "table/TableState.h"
@@ -29,7 +27,6 @@ struct LineStep {
 };
 
 std::string notation(const LineStep& step);
-std::optional<LineStep> parseLineStep(std::string_view text);
 
 // Every card of the position lies on the foundations: the deal is won, also for a position of
 // fewer than 52 cards.
