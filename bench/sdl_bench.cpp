@@ -35,7 +35,7 @@ void useBuildResources() {
 
 enum class Table { Dealt, Dragging, InFlight };
 
-// A table like the game's: cloth, seven fanned piles, stock, foundations, bars and labels.
+// A table like the game's: cloth, seven fanned piles, stock, foundations, bottom bar and labels.
 RefPtr<Scene> buildTable(Table state) {
     useBuildResources();
     Director::getInstance()->reset();
@@ -45,16 +45,15 @@ RefPtr<Scene> buildTable(Table state) {
     Sprite* cloth = Sprite::create("uipoker/pukedi.png");
     cloth->setAnchorPoint({0, 0});
     layer->addChild(cloth);
-    Sprite* top = Sprite::create("ui/bar_top.png");
-    top->setPosition(360, 1280 - top->getContentSize().height / 2);
-    layer->addChild(top);
     Sprite* bottom = Sprite::create("ui/bar_bottom.png");
     bottom->setPosition(360, bottom->getContentSize().height / 2);
     layer->addChild(bottom);
+    float labelX = 120;
     for (const char* label : {"Score 1250", "Time 03:27", "Moves 48"}) {
         Text* text = Text::create(label, "", 28);
-        text->setPosition(120 + 240 * float(layer->getChildrenCount() - 3), 1240);
+        text->setPosition(labelX, 1240);
         layer->addChild(text);
+        labelX += 240;
     }
     int card = 0;
     for (int pile = 0; pile < 7; ++pile) {

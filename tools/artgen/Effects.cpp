@@ -1,6 +1,5 @@
-// Effect sprites: glow, star, sparkle, light rays, confetti, card selection, hint ghost and shadow.
+// Effect sprites: glow, star, sparkle, light rays and the halo round a picked card.
 #include <cmath>
-#include <string>
 
 #include "Palette.h"
 #include "Registry.h"
@@ -59,12 +58,6 @@ void rays(cairo_t* cr) {
     cairo_new_path(cr);
 }
 
-void confetti(cairo_t* cr, Rgba c) {
-    roundedRect(cr, 2, 2, 14, 22, 3);
-    fillVertical(cr, 2, 24, lighter(c, 0.3), c);
-    cairo_new_path(cr);
-}
-
 // A warm halo round a 98 x 137 card centred in the image: what is picked up.
 void cardSelect(cairo_t* cr) {
     const double m = 10;
@@ -80,24 +73,6 @@ void cardSelect(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-// Where a hint says a card may go: a pale card with a dashed rim.
-void cardGhost(cairo_t* cr) {
-    roundedRect(cr, 2, 2, 94, 133, 8);
-    setColor(cr, hex(0xFFFFFF, 0.3));
-    cairo_fill_preserve(cr);
-    const double dash[] = {8, 5};
-    cairo_set_dash(cr, dash, 2, 0);
-    setColor(cr, hex(0xFFFFFF, 0.9));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-}
-
-void cardShadow(cairo_t* cr) {
-    roundedRect(cr, 8, 10, 98, 137, 8);
-    softShadow(cr, 7, hex(0x000000, 0.45));
-    cairo_new_path(cr);
-}
-
 }  // namespace
 
 void registerEffects(Registry& r) {
@@ -105,15 +80,7 @@ void registerEffects(Registry& r) {
     r["res/ui/star.png"] = {64, 64, star};
     r["res/ui/sparkle.png"] = {48, 48, sparkle};
     r["res/ui/rays.png"] = {512, 512, rays};
-    const Rgba colours[] = {palette::red, palette::gold, palette::green, palette::blue};
-    for (int i = 0; i < 4; ++i) {
-        const Rgba c = colours[i];
-        r["res/ui/confetti_" + std::to_string(i) + ".png"] = {
-            18, 26, [c](cairo_t* cr) { confetti(cr, c); }};
-    }
     r["res/ui/card_select.png"] = {118, 157, cardSelect};
-    r["res/ui/card_ghost.png"] = {98, 137, cardGhost};
-    r["res/ui/card_shadow.png"] = {114, 157, cardShadow};
 }
 
 }  // namespace art

@@ -51,11 +51,6 @@ void pause(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void menu(cairo_t* cr) {
-    for (int i = 0; i < 3; ++i) roundedRect(cr, 28, 31 + i * 16, 44, 8, 4);
-    cairo_fill(cr);
-}
-
 void bulb(cairo_t* cr) {
     cairo_arc(cr, 50, 44, 17, M_PI * 0.8, M_PI * 2.2);
     cairo_line_to(cr, 58, 66);
@@ -80,18 +75,6 @@ void undo(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void chevronsUp(cairo_t* cr) {
-    cairo_set_line_width(cr, 8);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (int i = 0; i < 2; ++i) {
-        cairo_move_to(cr, 32, 48 + i * 18);
-        cairo_line_to(cr, 50, 30 + i * 18);
-        cairo_line_to(cr, 68, 48 + i * 18);
-    }
-    cairo_stroke(cr);
-}
-
 void chevronDown(cairo_t* cr) {
     cairo_set_line_width(cr, 9);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -102,12 +85,6 @@ void chevronDown(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void plus(cairo_t* cr) {
-    roundedRect(cr, 45, 26, 10, 48, 4);
-    roundedRect(cr, 26, 45, 48, 10, 4);
-    cairo_fill(cr);
-}
-
 void cross(cairo_t* cr) {
     cairo_set_line_width(cr, 9);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -115,34 +92,6 @@ void cross(cairo_t* cr) {
     cairo_line_to(cr, 67, 67);
     cairo_move_to(cr, 67, 33);
     cairo_line_to(cr, 33, 67);
-    cairo_stroke(cr);
-}
-
-void play(cairo_t* cr) {
-    cairo_move_to(cr, 39, 27);
-    cairo_line_to(cr, 73, 50);
-    cairo_line_to(cr, 39, 73);
-    cairo_close_path(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke_preserve(cr);
-    cairo_fill(cr);
-}
-
-void trophy(cairo_t* cr) {
-    cairo_move_to(cr, 32, 26);
-    cairo_line_to(cr, 68, 26);
-    cairo_curve_to(cr, 68, 50, 60, 58, 50, 58);
-    cairo_curve_to(cr, 40, 58, 32, 50, 32, 26);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 46, 57, 8, 10);
-    roundedRect(cr, 36, 67, 28, 8, 3);
-    cairo_fill(cr);
-    cairo_set_line_width(cr, 4);
-    cairo_arc(cr, 32, 36, 8, M_PI / 2, M_PI * 1.5);
-    cairo_stroke(cr);
-    cairo_arc_negative(cr, 68, 36, 8, M_PI / 2, -M_PI / 2);
     cairo_stroke(cr);
 }
 
@@ -203,12 +152,10 @@ void registerIcons(Registry& r) {
         Rgba base;
         Glyph glyph;
     } icons[] = {
-        {"settings", palette::slate, gear},      {"daily", palette::blue, calendar},
-        {"pause", palette::slate, pause},        {"menu", palette::slate, menu},
-        {"hint", palette::gold, bulb},           {"undo", palette::blue, undo},
-        {"collect", palette::green, chevronsUp}, {"newgame", palette::green, plus},
-        {"slide", palette::slate, chevronDown},  {"close", palette::red, cross},
-        {"play", palette::green, play},          {"records", palette::gold, trophy},
+        {"settings", palette::slate, gear}, {"daily", palette::blue, calendar},
+        {"pause", palette::slate, pause},   {"hint", palette::gold, bulb},
+        {"undo", palette::blue, undo},      {"slide", palette::slate, chevronDown},
+        {"close", palette::red, cross},
     };
     for (const auto& icon : icons) {
         const std::string stem = std::string("res/ui/icon_") + icon.name;

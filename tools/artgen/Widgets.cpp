@@ -47,12 +47,11 @@ void ribbon(cairo_t* cr, int w, int h) {
     cairo_stroke(cr);
 }
 
-void bar(cairo_t* cr, int w, int h, bool atBottom) {
+void bar(cairo_t* cr, int w, int h) {
     cairo_rectangle(cr, 0, 0, w, h);
-    fillVertical(cr, 0, h, hex(0x10141C, atBottom ? 0.55 : 0.75),
-                 hex(0x10141C, atBottom ? 0.8 : 0.35));
+    fillVertical(cr, 0, h, hex(0x10141C, 0.55), hex(0x10141C, 0.8));
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, atBottom ? 0 : h - 2, w, 2);
+    cairo_rectangle(cr, 0, 0, w, 2);
     setColor(cr, hex(0xFFFFFF, 0.18));
     cairo_fill(cr);
 }
@@ -228,9 +227,8 @@ void registerWidgets(Registry& r) {
         r[panelNames[i]] = {w, h, [w, h](cairo_t* cr) { panel(cr, w, h); }};
     }
     r["res/ui/ribbon.png"] = {440, 96, [](cairo_t* cr) { ribbon(cr, 440, 96); }};
-    r["res/ui/bar_bottom.png"] = {720, 130, [](cairo_t* cr) { bar(cr, 720, 130, true); }};
+    r["res/ui/bar_bottom.png"] = {720, 130, [](cairo_t* cr) { bar(cr, 720, 130); }};
     r["res/ui/bar_side.png"] = {130, 720, [](cairo_t* cr) { sideRail(cr, 130, 720); }};
-    r["res/ui/bar_top.png"] = {720, 90, [](cairo_t* cr) { bar(cr, 720, 90, false); }};
     r["res/uiset/on.png"] = {120, 60, [](cairo_t* cr) { toggle(cr, true); }};
     r["res/uiset/off.png"] = {120, 60, [](cairo_t* cr) { toggle(cr, false); }};
 
