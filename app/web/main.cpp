@@ -2,6 +2,8 @@
 // read as the command line (?seed=N, ?now=...), and the test hooks: the dump, widget centres.
 #include <emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -114,5 +116,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* klondikeWidgetCentre(const char* nam
     const auto centre = scene ? widgetCentre(*scene, name) : std::nullopt;
     last =
         centre ? "[" + std::to_string(centre->x) + ", " + std::to_string(centre->y) + "]" : "null";
+    return last.c_str();
+}
+
+// For the page: its own words in the game's language, with that language's tag, as one JSON
+// object. The page keeps them for its next loading screen, which shows before the game runs.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* klondikePageWords() {
+    static std::string last;
+    std::string tag = engine::i18n::languageInUse();
+    if (tag.empty()) tag = "en";
+    for (char& c : tag) c = c == '_' ? '-' : c;
+    const nlohmann::json words = {
+        {"lang", tag},
+        {"loading", engine::tr("Loading")},
+        // TRANSLATORS: a notice over the game in the browser when a newer build has arrived.
+        {"newVersion", engine::tr("A new version is ready")},
+        // TRANSLATORS: the button of that notice: the page starts again in the new version.
+        {"reload", engine::tr("Reload")},
+    };
+    last = words.dump();
     return last.c_str();
 }

@@ -6,10 +6,14 @@ browser's language, the keys, the back gesture, and a seeded deal won by touch t
 dialog.
 
 Usage: test_browser.py SITE_DIR SCREENSHOT_DIR"""
+import gzip
 import os
+import shutil
 import sys
+import tempfile
 import time
 import unittest
+import urllib.request
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -241,12 +245,17 @@ class BArtForTheScreen(unittest.TestCase):
 
 
 class BFrenchPhone(unittest.TestCase):
-    def test_a_browser_asking_for_french_gets_the_french_title(self):
+    def test_a_browser_asking_for_french_gets_the_french_title_and_page(self):
         site = Site(SITE_DIR)
         phone = Phone(language="fr-FR")
         try:
             phone.open(site.url)
             self.assertIn("Touchez Jouer pour distribuer", phone.dump()["texts"])
+            self.assertEqual(phone.js("return document.documentElement.lang;"), "fr")
+            # The next loading screen, before the game runs, speaks the game's language.
+            phone.reload()
+            self.assertEqual(phone.js("return document.getElementById('status').textContent;"),
+                             "Chargement…")
         finally:
             phone.quit()
             site.stop()
@@ -385,6 +394,69 @@ class DBackGesture(unittest.TestCase):
         self.phone.tap(360, 640)  # the box
         wait_until(lambda: self.phone.driver.current_url == self.page_before, 10,
                    "the page before the game")
+
+
+class ServedCompressed(unittest.TestCase):
+    def test_big_files_go_out_gzipped_to_a_browser_that_takes_gzip(self):
+        site = Site(SITE_DIR)
+        try:
+            with open(os.path.join(SITE_DIR, "klondike.wasm"), "rb") as f:
+                wasm = f.read()
+            for encoding, compressed in [("gzip, deflate, br", True), ("identity", False)]:
+                request = urllib.request.Request(site.url + "klondike.wasm",
+                                                 headers={"Accept-Encoding": encoding})
+                with urllib.request.urlopen(request) as answer:
+                    body = answer.read()
+                    self.assertEqual(answer.headers["Content-Type"], "application/wasm")
+                    self.assertEqual(answer.headers.get("Content-Encoding") == "gzip", compressed)
+                self.assertEqual(gzip.decompress(body) if compressed else body, wasm)
+        finally:
+            site.stop()
+
+
+class EUpdateNotice(unittest.TestCase):
+    """A new build published while the game is open: the page says so, and its button reloads
+    into the new version with the game in progress kept."""
+
+    def test_a_new_build_offers_a_reload_that_keeps_the_game(self):
+        with tempfile.TemporaryDirectory() as folder:
+            site_dir = os.path.join(folder, "site")
+            shutil.copytree(SITE_DIR, site_dir)
+            site = Site(site_dir)
+            phone = Phone()
+            try:
+                phone.open(site.url)
+                phone.wait_until_controlled()
+                player = GreedyPlayer()
+                played = open_table(phone)["table"]
+                while played["steps"] == 0:
+                    phone.play(player.next_command(played))
+                    played = phone.settled_dump()["table"]
+                self.assertTrue(phone.js("return document.getElementById('update').hidden;"),
+                                "no notice before a new build")
+                with open(os.path.join(site_dir, "sw.js"), "a") as f:
+                    f.write("\n// the next build\n")
+                phone.js("navigator.serviceWorker.getRegistration().then("
+                         "function(r) { r.update(); });")
+                wait_until(lambda: phone.js("return !document.getElementById('update').hidden;"),
+                           20, "the notice of the new version")
+                self.assertEqual(phone.js("return document.getElementById('update-text')"
+                                          ".textContent;"), "A new version is ready")
+                phone.js("window.klondikeOldPage = true;")
+                wait_until(lambda: phone.js("return window.klondikeSavesSettled();"), 10,
+                           "the saves in IndexedDB")
+                phone.driver.find_element("id", "update-reload").click()
+                wait_until(lambda: not phone.js("return !!window.klondikeOldPage;"), 20,
+                           "the page loaded again")
+                phone.wait_first_frame()
+                self.assertTrue(phone.js("return document.getElementById('update').hidden;"))
+                phone.press("Button_play")
+                resumed = phone.settled_dump()["table"]
+                self.assertTrue(resumed["resumed"], "the game in progress goes on")
+                self.assertEqual(resumed["piles"], played["piles"])
+            finally:
+                phone.quit()
+                site.stop()
 
 
 class CWonDeal(unittest.TestCase):

@@ -1,10 +1,37 @@
 // The page around the game: the loading bar, the address as the command line, the game's files
-// (the twice-sized art only for a screen that shows it), the service worker that keeps the game
-// offline, and the test hooks.
+// (the twice-sized art only for a screen that shows it), the page's language and words (the
+// game's), the service worker that keeps the game offline and the notice of a new version,
+// and the test hooks.
 (function() {
   var status = document.getElementById('status');
   var fill = document.getElementById('fill');
   var loading = document.getElementById('loading');
+  var update = document.getElementById('update');
+
+  // The game's language and the page's words in it: kept from the last visit for the loading
+  // screen, which shows before the game can say them.
+  var WORDS = 'klondike-page-words';
+  function useWords(words) {
+    document.documentElement.lang = words.lang;
+    status.textContent = words.loading + '…';
+    document.getElementById('update-text').textContent = words.newVersion;
+    document.getElementById('update-reload').textContent = words.reload;
+  }
+  function gameWords() {
+    var json = Module.UTF8ToString(Module._klondikePageWords());
+    try {
+      localStorage.setItem(WORDS, json);
+    } catch (e) {
+      // Storage refused (a private window): the next loading screen is in English.
+    }
+    useWords(JSON.parse(json));
+  }
+  try {
+    var kept = localStorage.getItem(WORDS);
+    if (kept) useWords(JSON.parse(kept));
+  } catch (e) {
+    // Nothing kept, or storage refused: the page's own English.
+  }
 
   // ?seed=5&now=2025-01-02%2010:00:00 become --seed 5 --now "2025-01-02 10:00:00".
   var args = [];
@@ -23,6 +50,9 @@
     onFirstFrame: function() {
       window.klondikeFirstFrameAt = performance.now();
       loading.classList.add('gone');
+      gameWords();
+      // The language may have changed in the settings since.
+      window.addEventListener('pagehide', gameWords);
     },
     onAbort: function(what) {
       status.textContent = 'The game stopped: ' + what;
@@ -68,9 +98,42 @@
     document.body.appendChild(script);
   });
 
+  // A new build's worker waits until the player takes it: the notice's button lets it take
+  // over, and the page loads again in the new version (what the player did is kept, as across
+  // any reload). Without it the new build would arrive only at the launch after next.
+  function offerUpdate(registration) {
+    var waiting = registration.waiting;
+    if (!waiting || !navigator.serviceWorker.controller) return;
+    if (Module._klondikePageWords) gameWords();
+    update.hidden = false;
+    document.getElementById('update-reload').onclick = function() {
+      update.hidden = true;
+      taken = true;
+      waiting.postMessage('take-over');
+    };
+  }
+  // The first worker also takes over an open page: only a taken update reloads it.
+  var taken = false;
   if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.addEventListener('controllerchange', function() {
+      if (!taken) return;
+      taken = false;
+      location.reload();
+    });
     window.addEventListener('load', function() {
-      navigator.serviceWorker.register('sw.js').catch(function(error) {
+      navigator.serviceWorker.register('sw.js').then(function(registration) {
+        offerUpdate(registration);
+        registration.addEventListener('updatefound', function() {
+          var worker = registration.installing;
+          worker.addEventListener('statechange', function() {
+            if (worker.state === 'installed') offerUpdate(registration);
+          });
+        });
+        // A page left open for days looks for a new build whenever it shows again.
+        document.addEventListener('visibilitychange', function() {
+          if (document.visibilityState === 'visible') registration.update();
+        });
+      }).catch(function(error) {
         console.warn('klondike: no offline copy (' + error + ')');
       });
     });
