@@ -7,6 +7,7 @@ dialog.
 
 Usage: test_browser.py SITE_DIR SCREENSHOT_DIR"""
 import gzip
+import json
 import os
 import shutil
 import sys
@@ -241,6 +242,23 @@ class BArtForTheScreen(unittest.TestCase):
                 finally:
                     phone.quit()
         finally:
+            site.stop()
+
+
+class BInstallable(unittest.TestCase):
+    def test_the_browser_reads_the_manifest_and_may_offer_to_install_the_game(self):
+        site = Site(SITE_DIR)
+        phone = Phone()
+        try:
+            phone.open(site.url)
+            manifest = phone.driver.execute_cdp_cmd("Page.getAppManifest", {})
+            self.assertEqual(manifest["errors"], [])
+            self.assertEqual(phone.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                             {"installabilityErrors": []})
+            icons = json.loads(manifest["data"])["icons"]
+            self.assertIn("maskable", [icon.get("purpose") for icon in icons])
+        finally:
+            phone.quit()
             site.stop()
 
 

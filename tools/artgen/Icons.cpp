@@ -120,14 +120,8 @@ void roundButton(cairo_t* cr, Rgba base, Glyph g, Look look) {
     cairo_restore(cr);
 }
 
-void appIcon(cairo_t* cr, int size, const Painter& back, const Painter& ace) {
-    const double s = size / 512.0;
-    cairo_scale(cr, s, s);
-    roundedRect(cr, 16, 16, 480, 480, 96);
-    fillRadial(cr, 256, 220, 380, palette::feltCentre[0], palette::feltRim[0]);
-    setColor(cr, palette::gold);
-    cairo_set_line_width(cr, 10);
-    cairo_stroke(cr);
+// The icon's two cards, a back and the ace of clubs fanned, on a 512-unit square.
+void iconCards(cairo_t* cr, const Painter& back, const Painter& ace) {
     const auto card = [cr](const Painter& p, double x, double y, double angle) {
         cairo_save(cr);
         cairo_translate(cr, x, y);
@@ -142,6 +136,31 @@ void appIcon(cairo_t* cr, int size, const Painter& back, const Painter& ace) {
     };
     card(back, 200, 262, -0.26);
     card(ace, 312, 256, 0.2);
+}
+
+void appIcon(cairo_t* cr, int size, const Painter& back, const Painter& ace) {
+    const double s = size / 512.0;
+    cairo_scale(cr, s, s);
+    roundedRect(cr, 16, 16, 480, 480, 96);
+    fillRadial(cr, 256, 220, 380, palette::feltCentre[0], palette::feltRim[0]);
+    setColor(cr, palette::gold);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    iconCards(cr, back, ace);
+}
+
+// The page's maskable icon: a home screen cuts it to its own shape (circle, squircle, rounded
+// square), keeping at least the circle of 80% of its size. The felt fills every edge, and the
+// cards, shrunk, stay inside that circle.
+void maskableIcon(cairo_t* cr, int size, const Painter& back, const Painter& ace) {
+    const double s = size / 512.0;
+    cairo_scale(cr, s, s);
+    cairo_rectangle(cr, 0, 0, 512, 512);
+    fillRadial(cr, 256, 220, 400, palette::feltCentre[0], palette::feltRim[0]);
+    cairo_translate(cr, 256, 256);
+    cairo_scale(cr, 0.72, 0.72);
+    cairo_translate(cr, -256, -259);
+    iconCards(cr, back, ace);
 }
 
 }  // namespace
@@ -176,6 +195,8 @@ void registerIcons(Registry& r) {
             size, size, [=](cairo_t* cr) { appIcon(cr, size, back, ace); }};
     }
     r["res/icon/icon.svg"] = {512, 512, [=](cairo_t* cr) { appIcon(cr, 512, back, ace); }};
+    r["res/icon/icon_maskable_512.png"] = {512, 512,
+                                           [=](cairo_t* cr) { maskableIcon(cr, 512, back, ace); }};
 }
 
 }  // namespace art
