@@ -51,7 +51,7 @@ int LayerDaily::count_first_day_wday(int day, int weekdayFromOne) {
 
 bool LayerDaily::init() {
     if (!LayerBase::init()) return false;
-    rootNode = DialogParts::open(this, LAYOUT, 4);
+    rootNode = DialogParts::open(this, LAYOUT, DialogParts::DIM);
     if (!rootNode) return false;
     dateLabel = rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_day");
     winLabel = rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_win");

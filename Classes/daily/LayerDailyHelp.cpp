@@ -12,7 +12,7 @@ constexpr int PAGE_COUNT = 3;
 
 bool LayerDailyHelp::init() {
     if (!LayerBase::init()) return false;
-    rootNode = DialogParts::open(this, "Scene6_Daily_help.csb", 4);
+    rootNode = DialogParts::open(this, "Scene6_Daily_help.csb", DialogParts::DIM);
     if (!rootNode) return false;
     pageView = rootNode->getChildByName<engine::PageView*>("PageView_bg");
     buttons = DialogParts::bindButtons(rootNode, {{"Button_0", [this] { removeFromParent(); }},

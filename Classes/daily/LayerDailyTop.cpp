@@ -73,7 +73,8 @@ void LayerDailyTop::updataTopScore() {
 
 bool LayerDailyTop::init() {
     if (!LayerBase::init()) return false;
-    rootNode = DialogParts::open(this, "Scene6_topScore_Daily.csb", 6, DialogParts::Effect::None);
+    rootNode = DialogParts::open(this, "Scene6_topScore_Daily.csb", DialogParts::DIM_WIDE,
+                                 DialogParts::Effect::None);
     if (!rootNode) return false;
     topScoreLabel = rootNode->getChildByName<engine::TextAtlas*>("AtlasLabel_top_score");
     // One table only: the tab buttons stay hidden, and the close button is all there is.

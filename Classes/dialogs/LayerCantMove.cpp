@@ -9,7 +9,7 @@
 
 bool LayerCantMove::init() {
     if (!LayerBase::init()) return false;
-    layoutRoot = DialogParts::open(this, "Scene6_CantMove.csb", 4);
+    layoutRoot = DialogParts::open(this, "Scene6_CantMove.csb", DialogParts::DIM);
     if (!layoutRoot) return false;
     const auto buttons = DialogParts::bindButtons(
         layoutRoot, {{"Button_0", [this] { dealNewGame(); }}, {"Button_1", [this] { close(); }}});

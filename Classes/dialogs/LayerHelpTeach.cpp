@@ -16,7 +16,7 @@ constexpr int PAGE_COUNT = 6;
 
 bool LayerHelpTeach::init() {
     if (!LayerBase::init()) return false;
-    rootNode = DialogParts::open(this, LAYOUT, 4, DialogParts::Effect::Grows,
+    rootNode = DialogParts::open(this, LAYOUT, DialogParts::DIM, DialogParts::Effect::Grows,
                                  DialogParts::Timeline::Loops);
     if (!rootNode) return false;
     buttons = DialogParts::bindButtons(rootNode, {{"Button_0", [this] { removeFromParent(); }},

@@ -13,7 +13,7 @@
 
 bool LayerPauseGame::init() {
     if (!LayerBase::init()) return false;
-    rootNode = DialogParts::open(this, "Scene_Pause_Game.csb", 4);
+    rootNode = DialogParts::open(this, "Scene_Pause_Game.csb", DialogParts::DIM);
     if (!rootNode) return false;
     buttons = DialogParts::bindButtons(
         rootNode, {{"Button_1", [this] { dealAndLeave(Deal::New); }},

@@ -16,7 +16,7 @@ constexpr int RATE_BUTTON = 5;
 
 bool LayerRate::init() {
     if (!LayerBase::init()) return false;
-    rootNode = DialogParts::open(this, "Layer_rate.csb", 6);
+    rootNode = DialogParts::open(this, "Layer_rate.csb", DialogParts::DIM_WIDE);
     if (!rootNode) return false;
     thanksSprite = rootNode->getChildByName("Sprite_Thank");
     hintSprite = rootNode->getChildByName("Sprite_Tishi");

@@ -38,8 +38,8 @@ const char* switchImage(bool on) {
 
 bool LayerSet::init() {
     if (!LayerBase::init()) return false;
-    rootNode = DialogParts::open(this, "Scene_set.csb", 4, DialogParts::Effect::Grows,
-                                 DialogParts::Timeline::Still,
+    rootNode = DialogParts::open(this, "Scene_set.csb", DialogParts::DIM,
+                                 DialogParts::Effect::Grows, DialogParts::Timeline::Still,
                                  [this](engine::Node* node) { showSetAd(node); });
     if (!rootNode) return false;
     buttons = DialogParts::bindButtons(

@@ -16,7 +16,7 @@ constexpr const char* LAYOUT = "Scene6_submit.csb";
 
 bool LayerSubmit::init() {
     if (!LayerBase::init()) return false;
-    rootNode = DialogParts::open(this, LAYOUT, 6, DialogParts::Effect::Grows,
+    rootNode = DialogParts::open(this, LAYOUT, DialogParts::DIM_WIDE, DialogParts::Effect::Grows,
                                  DialogParts::Timeline::Loops);
     if (!rootNode) return false;
     buttons = DialogParts::bindButtons(

@@ -17,7 +17,8 @@ constexpr int EFFECT_Z = 1;
 
 bool LayerThemes::init() {
     if (!LayerBase::init()) return false;
-    rootNode = DialogParts::open(this, "Layer_Themes.csb", 4, DialogParts::Effect::None);
+    rootNode =
+        DialogParts::open(this, "Layer_Themes.csb", DialogParts::DIM, DialogParts::Effect::None);
     if (!rootNode) return false;
     engine::Button* close =
         DialogParts::bindButton(rootNode, "Button_Close", [this] { removeFromParent(); });

@@ -18,7 +18,8 @@ constexpr float AD_DELAY = 0.5f;
 
 bool LayerTop::init() {
     if (!LayerBase::init()) return false;
-    rootNode = DialogParts::open(this, "Scene6_topScore.csb", 6, DialogParts::Effect::None);
+    rootNode = DialogParts::open(this, "Scene6_topScore.csb", DialogParts::DIM_WIDE,
+                                 DialogParts::Effect::None);
     if (!rootNode) return false;
     buttons = DialogParts::bindButtons(rootNode, {{"Button_0", [this] { removeFromParent(); }},
                                                   {"Button_1", [this] { tabs.choose(0); }},

@@ -49,7 +49,7 @@ bool LayerWinEngine::init() {
     keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
     getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
-    layoutRoot = DialogParts::open(this, LAYOUT, 6, DialogParts::Effect::Grows,
+    layoutRoot = DialogParts::open(this, LAYOUT, DialogParts::DIM_WIDE, DialogParts::Effect::Grows,
                                    DialogParts::Timeline::Loops);
     if (!layoutRoot) return false;
     scoreLabel = layoutRoot->getChildByName<engine::TextAtlas*>("AtlasLabel_sore");

@@ -13,8 +13,12 @@
 
 namespace DialogParts {
 
-// No black dim layer under the layout.
+// How many windows large the black dim layer under a dialog's layout is (none: no dim layer).
+// The dialog grows from 0.3 of its size and the dim layer with it, so 4 windows still cover
+// the screen at 1.2; the rate, win, name-entry and top-score dialogs take the wider 6.
 constexpr float NO_DIM = 0;
+constexpr float DIM = 4;
+constexpr float DIM_WIDE = 6;
 // Where a dialog puts a dialog it opens over itself, above its own layout.
 constexpr int OVERLAY_Z = 10;
 // The common open effect grows the dialog from 0.3 to full size with a bounce.
