@@ -108,6 +108,11 @@ struct BadLoad {
     const char* message;
 };
 
+// Shown by name in the test list ("ctest -N"), not as bytes.
+void PrintTo(const BadLoad& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Level i embeds level i + 1 twice: 2^levels nodes from a handful of small files.
 std::map<std::string, std::string> doublingFiles(int levels) {
     std::map<std::string, std::string> files;

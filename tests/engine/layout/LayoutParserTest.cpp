@@ -86,6 +86,11 @@ struct BadCase {
     const char* message;  // the part of the line that says what is wrong
 };
 
+// Shown by name in the test list ("ctest -N"), not as bytes.
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LayoutParserRefuses : public testing::TestWithParam<BadCase> {};
 
 TEST_P(LayoutParserRefuses, WithOneLineNamingFileAndFault) {

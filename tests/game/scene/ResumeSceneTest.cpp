@@ -213,6 +213,11 @@ struct ClosedDuringTheShow {
     bool collected;        // won by the auto-collect
 };
 
+// Shown by name in the test list ("ctest -N"), not as bytes.
+void PrintTo(const ClosedDuringTheShow& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WinClosedDuringTheShow : public ResumeScene,
                                public ::testing::WithParamInterface<ClosedDuringTheShow> {};
 
