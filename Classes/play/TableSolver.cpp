@@ -40,14 +40,13 @@ solver::SolverWorker::Ticket TableSolver::submitDeal(const std::vector<PokerData
 }
 
 std::vector<PokerData> TableSolver::newDealRecord(table::PlayRules rules, bool winnableOnly) {
-    nextIsReady = false;
+    handedOut.reset();
     skipped = 0;
     if (winnableOnly && ready && ready->rules == rules) {
-        const std::vector<PokerData> record = ready->record;
+        handedOut = ready->record;
         skipped = ready->skipped;
         ready.reset();
-        nextIsReady = true;
-        return record;
+        return *handedOut;
     }
     return table::newDealRecord();
 }
@@ -56,8 +55,9 @@ void TableSolver::dealt(const table::TableState& t, table::PlayRules rules, uint
                         bool winnableOnly, bool counted) {
     if (onTable) worker.cancel(onTable->deal.ticket);
     onTable.reset();
-    if (nextIsReady) {
-        nextIsReady = false;
+    const bool provenWinnable = handedOut && *handedOut == t.dealRecord;
+    handedOut.reset();
+    if (provenWinnable) {
         if (counted) WinnableDeals::countDeal(rules.draw == table::DrawMode::Three, true);
         prepare(rules, 0);
         return;
@@ -86,8 +86,7 @@ void TableSolver::winnableOnlyChanged(bool on, table::PlayRules rules) {
 }
 
 void TableSolver::ask(const table::TableState& t, table::PlayRules rules, uint64_t version) {
-    if (askedAny && askedVersion == version) return;
-    askedAny = true;
+    if (askedVersion == version) return;
     askedVersion = version;
     if (question) worker.cancel(question->ticket);
     question = Question{worker.submit(t, rules, budget()), version, 0};

@@ -105,11 +105,11 @@ class TableSolver {
         bool counted = false;   // its verdict goes into the statistics
     };
     std::optional<OnTable> onTable;
-    bool nextIsReady = false;  // the deal newDealRecord gave came ready, proven winnable
+    // The deal newDealRecord handed out ready, proven winnable, until it is dealt.
+    std::optional<std::vector<PokerData>> handedOut;
     std::optional<Candidate> preparing;
     std::optional<Ready> ready;
     std::optional<Question> question;
-    uint64_t askedVersion = 0;  // each version of the table is asked about once
-    bool askedAny = false;
+    std::optional<uint64_t> askedVersion;  // each version of the table is asked about once
     int skipped = 0;
 };
