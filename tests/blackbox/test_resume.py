@@ -101,9 +101,12 @@ class WindowClosedBySignal(unittest.TestCase):
             seen = Session(KLONDIKE, data, SEED)
             seen.open_table()  # its fresh deal is kept, and goes on in the window
             self.assertEqual(seen.close(), 0)
+            # The draw waited for in the kept game; the clock then runs on real time.
             proc = xwindow.run_window(
                 KLONDIKE, data,
-                xwindow.click(xwindow.PLAY) + "sleep 1; " + xwindow.click(xwindow.STOCK) +
+                xwindow.click(xwindow.PLAY) + "dealt || exit 5; " +
+                xwindow.click(xwindow.STOCK) +
+                'waitfor grep -qE \'"steps": 1([^0-9]|$)\' "$DATA/game-in-progress.json" || exit 6; '
                 "sleep 3; kill -TERM $pid; ", "--seed 5")
             self.assertEqual(proc.returncode, 0, proc.stderr)
             session, at_once, _ = play(data)

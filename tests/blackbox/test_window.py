@@ -19,15 +19,19 @@ TWICE_SIZED_ART = "sdl: pictures from the art at 2x their design size"
 
 # The scripted X session: the game in the background, then helper functions for the test's
 # own steps. `point X Y` turns a design point into window coordinates of a WxH window, whose
-# shape picks the design: 1280 x 720 when wider than tall, else 720 x 1280.
-SESSION = r'''
-run() { "$KLONDIKE" --data-dir "$DATA" --seed 5 "$@" & pid=$!;
+# shape picks the design: 1280 x 720 when wider than tall, else 720 x 1280. `play X Y` clicks
+# Play there and waits until the table has dealt (xwindow.WAITS); the set waits left, for a
+# dialog's effect or a redraw, are why the test runs alone (RUN_SERIAL).
+SESSION = xwindow.WAITS + r'''
+run() { KLONDIKE_VERBOSE=1 "$KLONDIKE" --data-dir "$DATA" --seed 5 "$@" 2> >(tee -a "$trace" >&2) &
+        pid=$!;
         wid=$(timeout 20 xdotool search --sync --name "^Klondike$" | head -1);
         [ -n "$wid" ] || { kill $pid; exit 3; }; sleep 1; }
 point() { python3 -c "
 w,h=$W,$H; dw,dh=(1280,720) if w>h else (720,1280); s=min(w/dw,h/dh)
 ox=(w-dw*s)//2; oy=(h-dh*s)//2; print(int(ox+$1*s), int(oy+(dh-$2)*s))"; }
 click() { read x y < <(point $1 $2); xdotool mousemove --window $wid $x $y click 1; sleep ${3:-1}; }
+play() { click $1 $2 0; dealt || exit 6; }
 shot() { import -window $wid "$SHOTS/$1.png"; }
 ended() { for i in $(seq 50); do kill -0 $pid 2>/dev/null || return 0; sleep 0.1; done; return 1; }
 '''
@@ -84,7 +88,7 @@ class Window(unittest.TestCase):
 
     def test_click_play_saves_and_escape_asks_before_quitting(self):
         proc = x_session(
-            'run --verbose; xprop -id $wid > "$DATA/props"; click 360 330 2.5; '
+            'run --verbose; xprop -id $wid > "$DATA/props"; play 360 330; '
             # The first table ever offers the tutorial: Esc closes it, the next asks to quit.
             'xdotool windowfocus "$wid" key Escape; sleep 0.5; '
             'xdotool windowfocus "$wid" key Escape; sleep 0.5; '
@@ -104,7 +108,7 @@ class Window(unittest.TestCase):
     def test_escape_closes_the_menu_and_asks_to_quit_only_on_the_bare_table(self):
         played_once_headless(self.data)
         proc = x_session(
-            'run --verbose; click 360 330 2.5; click 300 60; '
+            'run --verbose; play 360 330; click 300 60 0; traced "sdk: showBanner 4" || exit 6; '
             'xdotool windowfocus "$wid" key Escape; sleep 1; shot menu_closed_by_escape; '
             'xdotool windowfocus "$wid" key Escape; sleep 0.5; '
             'xdotool windowfocus "$wid" key Return; ended || { kill $pid; exit 4; }; wait $pid',
@@ -116,7 +120,7 @@ class Window(unittest.TestCase):
         played_once_headless(self.data)
         # On the landscape title, Play stands at design (640, 186).
         proc = x_session(
-            'run --size 1000x600; click 640 186 2.5; shot wide_table; '
+            'run --size 1000x600; play 640 186; shot wide_table; '
             'xdotool mousemove --window $wid 500 8 click 1; sleep 1; shot wide_margin_click; '
             'click 125 640; shot wide_drawn; '
             'xdotool windowfocus $wid key ctrl+z; sleep 1; shot wide_undone; kill $pid; wait $pid',
@@ -144,7 +148,7 @@ class Window(unittest.TestCase):
 
     def test_a_tall_window_draws_the_twice_sized_art_at_the_cards_true_size(self):
         played_once_headless(self.data)
-        proc = x_session('run --verbose --size 1080x1920; click 360 330 2.5; shot tall_table; '
+        proc = x_session('run --verbose --size 1080x1920; play 360 330; shot tall_table; '
                          'kill $pid; wait $pid', self.data, 1080, 1920, "1280x2000")
         self.assertEqual(proc.returncode, 0, proc.stderr)
         self.assertIn(TWICE_SIZED_ART, proc.stderr)
