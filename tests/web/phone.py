@@ -110,10 +110,10 @@ class Phone:
         return [entry["message"] for entry in self.driver.get_log("browser")]
 
     def frames_run(self):
-        return self.js("return KlHost.framesRun;")
+        return self.js("return EngineHost.framesRun;")
 
     def frames_drawn(self):
-        return self.js("return KlHost.framesDrawn;")
+        return self.js("return EngineHost.framesDrawn;")
 
     # Design coordinates (origin bottom-left) to the page's CSS pixels, through the letterbox
     # worked out here from the canvas's box: the game's own mapping is what is under test.
@@ -169,7 +169,7 @@ class Phone:
             self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(event, type=kind))
 
     def asking_to_quit(self):
-        return bool(self.js("return Module._klondikeAskingToQuit();"))
+        return bool(self.js("return Module._engineAskingToQuit();"))
 
     def widget_centre(self, name):
         return self.js("return window.klondikeWidgetCentre(arguments[0]);", name)

@@ -99,8 +99,8 @@ class APhoneSession(unittest.TestCase):
         # once by Web Audio (no sound device is needed for that).
         sounds = self.phone.driver.execute_async_script("""
             var done = arguments[arguments.length - 1];
-            var paths = Array.from(KlAudio.buffers.keys());
-            Promise.all(Array.from(KlAudio.buffers.values())).then(function(buffers) {
+            var paths = Array.from(EngineAudio.buffers.keys());
+            Promise.all(Array.from(EngineAudio.buffers.values())).then(function(buffers) {
               done(paths.map(function(path, i) { return [path, !!buffers[i]]; }));
             });""")
         self.assertGreaterEqual(len(sounds), 16, "15 effects and the music")
@@ -166,9 +166,9 @@ class APhoneSession(unittest.TestCase):
         self.phone.tap(*STOCK_BUTTON)
         self.phone.settled_dump()
         differing = self.phone.js("""
-            var canvas = KlHost.canvas, c = KlCanvas.context;
+            var canvas = EngineHost.canvas, c = EngineCanvas.context;
             var kept = c.getImageData(0, 0, canvas.width, canvas.height).data;
-            Module._klondikeRepaintWhole();
+            Module._engineRepaintWhole();
             var whole = c.getImageData(0, 0, canvas.width, canvas.height).data, n = 0;
             for (var i = 0; i < whole.length; i += 4) {
               if (whole[i] !== kept[i] || whole[i + 1] !== kept[i + 1] ||
@@ -207,7 +207,7 @@ class APhoneSession(unittest.TestCase):
 
 def art_decoded(phone):
     """The files the page's pictures were decoded from."""
-    return phone.js("return KlCanvas.files.filter(function(f) { return !!f; });")
+    return phone.js("return EngineCanvas.files.filter(function(f) { return !!f; });")
 
 
 def fetched(phone, name):
@@ -359,7 +359,7 @@ class DBackGesture(unittest.TestCase):
 
     def assert_still_here(self):
         self.assertTrue(self.phone.driver.current_url.startswith(self.site.url))
-        self.assertTrue(self.phone.js("return !!(history.state && history.state.klondike);"),
+        self.assertTrue(self.phone.js("return !!(history.state && history.state.engine);"),
                         "the game's own history entry is back for the next gesture")
 
     def test_1_on_the_title_it_asks_to_quit_and_a_second_back_stays(self):

@@ -74,10 +74,10 @@
     return answer;
   };
   window.klondikeSavesSettled = function() {
-    return KlSaves.settled();
+    return EngineSaves.settled();
   };
   window.klondikeFrameTimes = function() {
-    return KlHost.frameTimes.slice();
+    return EngineHost.frameTimes.slice();
   };
 
   // The design (720 x 1280, or on its side in a landscape frame) fitted into the screen's

@@ -13,20 +13,20 @@ namespace {
 EM_JS(void, kl_image, (int id, float sx, float sy, float sw, float sh, float w, float h, int flip,
                        float a, float b, float c, float d, float e, float f,
                        int r, int g, int bl, float alpha), {
-    KlCanvas.image(id, sx, sy, sw, sh, w, h, flip, a, b, c, d, e, f, r, g, bl, alpha);
+    EngineCanvas.image(id, sx, sy, sw, sh, w, h, flip, a, b, c, d, e, f, r, g, bl, alpha);
 });
 EM_JS(void, kl_fill, (float w, float h, float a, float b, float c, float d, float e, float f,
                       int r, int g, int bl, float alpha), {
-    KlCanvas.fill(w, h, a, b, c, d, e, f, r, g, bl, alpha);
+    EngineCanvas.fill(w, h, a, b, c, d, e, f, r, g, bl, alpha);
 });
 EM_JS(void, kl_text, (const char* text, const char* family, int px, float boxW, float boxH,
                       int hAlign, int vAlign, int wrap, float a, float b, float c, float d,
                       float e, float f, int r, int g, int bl, float alpha), {
-    KlCanvas.text(UTF8ToString(text), UTF8ToString(family), px, boxW, boxH, hAlign, vAlign, wrap,
+    EngineCanvas.text(UTF8ToString(text), UTF8ToString(family), px, boxW, boxH, hAlign, vAlign, wrap,
                   a, b, c, d, e, f, r, g, bl, alpha);
 });
-EM_JS(void, kl_push_clip, (int x, int y, int w, int h), { KlCanvas.pushClip(x, y, w, h); });
-EM_JS(void, kl_pop_clip, (), { KlCanvas.popClip(); });
+EM_JS(void, kl_push_clip, (int x, int y, int w, int h), { EngineCanvas.pushClip(x, y, w, h); });
+EM_JS(void, kl_pop_clip, (), { EngineCanvas.popClip(); });
 // clang-format on
 
 bool same(const Rect& a, const Rect& b) {

@@ -7,20 +7,20 @@ namespace engine::web {
 namespace {
 
 // clang-format off
-EM_JS(void, kl_preload, (const char* path), { KlAudio.buffer(UTF8ToString(path)); });
+EM_JS(void, kl_preload, (const char* path), { EngineAudio.buffer(UTF8ToString(path)); });
 EM_JS(void, kl_play_effect, (unsigned id, const char* path, int loop, float pitch, float pan,
                              float gain), {
-    KlAudio.playEffect(id, UTF8ToString(path), loop, pitch, pan, gain);
+    EngineAudio.playEffect(id, UTF8ToString(path), loop, pitch, pan, gain);
 });
-EM_JS(void, kl_stop_effect, (unsigned id), { KlAudio.stopEffect(id); });
+EM_JS(void, kl_stop_effect, (unsigned id), { EngineAudio.stopEffect(id); });
 EM_JS(void, kl_play_music, (const char* path, int loop), {
-    KlAudio.playMusic(UTF8ToString(path), loop);
+    EngineAudio.playMusic(UTF8ToString(path), loop);
 });
-EM_JS(void, kl_stop_music, (), { KlAudio.stopMusic(); });
-EM_JS(void, kl_pause_music, (), { KlAudio.pauseMusic(); });
-EM_JS(void, kl_resume_music, (), { KlAudio.resumeMusic(); });
-EM_JS(void, kl_music_volume, (float volume), { KlAudio.setMusicVolume(volume); });
-EM_JS(void, kl_audio_end, (), { KlAudio.end(); });
+EM_JS(void, kl_stop_music, (), { EngineAudio.stopMusic(); });
+EM_JS(void, kl_pause_music, (), { EngineAudio.pauseMusic(); });
+EM_JS(void, kl_resume_music, (), { EngineAudio.resumeMusic(); });
+EM_JS(void, kl_music_volume, (float volume), { EngineAudio.setMusicVolume(volume); });
+EM_JS(void, kl_audio_end, (), { EngineAudio.end(); });
 // clang-format on
 
 }  // namespace

@@ -17,11 +17,11 @@ namespace {
 
 // clang-format off
 EM_JS(void, kl_begin_area, (int x, int y, int w, int h, int r, int g, int b), {
-    KlCanvas.beginArea(x, y, w, h, r, g, b);
+    EngineCanvas.beginArea(x, y, w, h, r, g, b);
 });
-EM_JS(void, kl_end_area, (), { KlCanvas.endArea(); });
+EM_JS(void, kl_end_area, (), { EngineCanvas.endArea(); });
 EM_JS(void, kl_measure, (const char* text, const char* family, int px, float* out), {
-    var size = KlCanvas.measure(UTF8ToString(text), UTF8ToString(family), px);
+    var size = EngineCanvas.measure(UTF8ToString(text), UTF8ToString(family), px);
     HEAPF32[out >> 2] = size[0];
     HEAPF32[(out >> 2) + 1] = size[1];
 });

@@ -20,16 +20,16 @@ namespace engine::web {
 namespace {
 
 // clang-format off
-EM_JS(void, kl_attach, (), { KlHost.attach(); });
+EM_JS(void, kl_attach, (), { EngineHost.attach(); });
 EM_JS(void, kl_load_fonts, (const char* dir), {
-    KlCanvas.loadFonts(UTF8ToString(dir), function() { Module['_klondikeFontsLoaded'](); });
+    EngineCanvas.loadFonts(UTF8ToString(dir), function() { Module['_engineFontsLoaded'](); });
 });
-EM_JS(void, kl_request_frame, (), { KlHost.requestFrame(); });
-EM_JS(void, kl_wake_after, (double ms), { KlHost.wakeAfter(ms); });
-EM_JS(void, kl_cancel_frames, (), { KlHost.cancelFrames(); });
+EM_JS(void, kl_request_frame, (), { EngineHost.requestFrame(); });
+EM_JS(void, kl_wake_after, (double ms), { EngineHost.wakeAfter(ms); });
+EM_JS(void, kl_cancel_frames, (), { EngineHost.cancelFrames(); });
 EM_JS(void, kl_first_frame, (), { if (Module['onFirstFrame']) Module['onFirstFrame'](); });
-EM_JS(void, kl_frame_drawn, (), { KlHost.framesDrawn++; });
-EM_JS(void, kl_leave_page, (), { KlHost.leave(); });
+EM_JS(void, kl_frame_drawn, (), { EngineHost.framesDrawn++; });
+EM_JS(void, kl_leave_page, (), { EngineHost.leave(); });
 // clang-format on
 
 // The longest a still table sleeps before a frame looks whether time shows on it.
@@ -250,54 +250,54 @@ using engine::web::WebHost;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void klondikeFontsLoaded() {
+EMSCRIPTEN_KEEPALIVE void engineFontsLoaded() {
     if (WebHost* host = WebHost::get()) host->fontsLoaded();
 }
 
-EMSCRIPTEN_KEEPALIVE void klondikeFrame(double milliseconds) {
+EMSCRIPTEN_KEEPALIVE void engineFrame(double milliseconds) {
     if (WebHost* host = WebHost::get()) host->frame(milliseconds);
 }
 
-EMSCRIPTEN_KEEPALIVE void klondikePointer(int phase, float x, float y) {
+EMSCRIPTEN_KEEPALIVE void enginePointer(int phase, float x, float y) {
     if (WebHost* host = WebHost::get()) host->pointer(phase, {x, y});
 }
 
-EMSCRIPTEN_KEEPALIVE int klondikeKey(const char* key, int down, int ctrl, int shift, int repeat) {
+EMSCRIPTEN_KEEPALIVE int engineKey(const char* key, int down, int ctrl, int shift, int repeat) {
     WebHost* host = WebHost::get();
     return host && host->key(key, down != 0, {ctrl != 0, shift != 0}, repeat != 0) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void klondikeBackGesture() {
+EMSCRIPTEN_KEEPALIVE void engineBackGesture() {
     if (WebHost* host = WebHost::get()) host->backGesture();
 }
 
-EMSCRIPTEN_KEEPALIVE void klondikeRepaintWhole() {
+EMSCRIPTEN_KEEPALIVE void engineRepaintWhole() {
     if (WebHost* host = WebHost::get()) host->repaintWhole();
 }
 
-EMSCRIPTEN_KEEPALIVE int klondikeAskingToQuit() {
+EMSCRIPTEN_KEEPALIVE int engineAskingToQuit() {
     WebHost* host = WebHost::get();
     return host && host->isAskingToQuit() ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void klondikeText(const char* typed) {
+EMSCRIPTEN_KEEPALIVE void engineText(const char* typed) {
     if (WebHost* host = WebHost::get()) host->text(typed);
 }
 
-EMSCRIPTEN_KEEPALIVE int klondikeWantsText() {
+EMSCRIPTEN_KEEPALIVE int engineWantsText() {
     WebHost* host = WebHost::get();
     return host && host->wantsText() ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void klondikeVisible(int visible) {
+EMSCRIPTEN_KEEPALIVE void engineVisible(int visible) {
     if (WebHost* host = WebHost::get()) host->setVisible(visible != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void klondikePageHidden() {
+EMSCRIPTEN_KEEPALIVE void enginePageHidden() {
     if (WebHost* host = WebHost::get()) host->pageHidden();
 }
 
-EMSCRIPTEN_KEEPALIVE void klondikeResize(int width, int height, float pageWidth, float pageHeight) {
+EMSCRIPTEN_KEEPALIVE void engineResize(int width, int height, float pageWidth, float pageHeight) {
     if (WebHost* host = WebHost::get())
         host->resize({static_cast<float>(width), static_cast<float>(height)},
                      {pageWidth, pageHeight});

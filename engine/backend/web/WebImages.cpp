@@ -11,7 +11,7 @@ namespace engine::web {
 namespace {
 
 EM_JS(void, kl_load_image, (int id, const char* path),
-      { KlCanvas.loadImage(id, UTF8ToString(path)); });
+      { EngineCanvas.loadImage(id, UTF8ToString(path)); });
 
 }  // namespace
 
@@ -92,6 +92,6 @@ void WebImages::decoded(int id, bool ok) {
 
 }  // namespace engine::web
 
-extern "C" EMSCRIPTEN_KEEPALIVE void klondikeImageDecoded(int id, int ok) {
+extern "C" EMSCRIPTEN_KEEPALIVE void engineImageDecoded(int id, int ok) {
     engine::web::WebImages::getInstance().decoded(id, ok != 0);
 }

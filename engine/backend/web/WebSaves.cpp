@@ -6,7 +6,7 @@
 namespace engine::web {
 namespace {
 
-EM_JS(void, kl_persist_saves, (), { KlSaves.persist(); });
+EM_JS(void, kl_persist_saves, (), { EngineSaves.persist(); });
 
 }  // namespace
 

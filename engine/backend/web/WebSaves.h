@@ -4,7 +4,7 @@
 
 namespace engine::web {
 
-// Where the page mounts it (the same folder as KlSaves.dir).
+// Where the page mounts it (the same folder as EngineSaves.dir).
 inline constexpr const char* kSaveDir = "/save/";
 
 // Hands everything written so far in the folder to IndexedDB, after the write in flight.

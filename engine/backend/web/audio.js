@@ -1,6 +1,6 @@
 // The Web Audio half of the web audio engine: sounds decoded once from the packaged files,
 // effects as one-shot (or looping) sources, one music track that pauses where it stands.
-var KlAudio = {
+var EngineAudio = {
   context: null,
   ended: false,        // after end() the engine stays callable and silent
   buffers: new Map(),  // path -> Promise of an AudioBuffer (null when it cannot be decoded)
@@ -8,24 +8,24 @@ var KlAudio = {
   music: null,         // {path, loop, volume, source, gain, startedAt, offset, paused}
 
   audioContext: function() {
-    if (!KlAudio.context && !KlAudio.ended) {
+    if (!EngineAudio.context && !EngineAudio.ended) {
       var Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return null;
-      KlAudio.context = new Context();
+      EngineAudio.context = new Context();
     }
-    return KlAudio.context;
+    return EngineAudio.context;
   },
 
   // Browsers start a page's audio suspended until the player touches it.
   unlock: function() {
-    var context = KlAudio.audioContext();
+    var context = EngineAudio.audioContext();
     if (context && context.state === 'suspended') context.resume();
   },
 
   buffer: function(path) {
-    var pending = KlAudio.buffers.get(path);
+    var pending = EngineAudio.buffers.get(path);
     if (pending) return pending;
-    var context = KlAudio.audioContext();
+    var context = EngineAudio.audioContext();
     pending = new Promise(function(resolve) {
       var bytes;
       try {
@@ -44,15 +44,15 @@ var KlAudio = {
         resolve(null);
       });
     });
-    KlAudio.buffers.set(path, pending);
+    EngineAudio.buffers.set(path, pending);
     return pending;
   },
 
   playEffect: function(id, path, loop, pitch, pan, gain) {
-    KlAudio.buffer(path).then(function(buffer) {
+    EngineAudio.buffer(path).then(function(buffer) {
       // Stopped before its sound was decoded: it never starts.
-      if (!buffer || !KlAudio.effects.has(id)) return;
-      var context = KlAudio.context;
+      if (!buffer || !EngineAudio.effects.has(id)) return;
+      var context = EngineAudio.context;
       var source = context.createBufferSource();
       source.buffer = buffer;
       source.loop = !!loop;
@@ -67,40 +67,40 @@ var KlAudio = {
       }
       node.connect(context.destination);
       source.onended = function() {
-        if (KlAudio.effects.get(id) === source) KlAudio.effects.delete(id);
+        if (EngineAudio.effects.get(id) === source) EngineAudio.effects.delete(id);
       };
-      KlAudio.effects.set(id, source);
+      EngineAudio.effects.set(id, source);
       source.start();
     });
-    KlAudio.effects.set(id, null);
+    EngineAudio.effects.set(id, null);
   },
 
   stopEffect: function(id) {
-    var source = KlAudio.effects.get(id);
-    KlAudio.effects.delete(id);
+    var source = EngineAudio.effects.get(id);
+    EngineAudio.effects.delete(id);
     if (source) source.stop();
   },
 
   stopMusic: function() {
-    var music = KlAudio.music;
-    KlAudio.music = null;
+    var music = EngineAudio.music;
+    EngineAudio.music = null;
     if (music && music.source) music.source.stop();
   },
 
   playMusic: function(path, loop) {
-    KlAudio.stopMusic();
+    EngineAudio.stopMusic();
     var music = {path: path, loop: !!loop, volume: 1, source: null, gain: null, startedAt: 0,
                  offset: 0, paused: false};
-    KlAudio.music = music;
-    KlAudio.buffer(path).then(function(buffer) {
-      if (!buffer || KlAudio.music !== music) return;
+    EngineAudio.music = music;
+    EngineAudio.buffer(path).then(function(buffer) {
+      if (!buffer || EngineAudio.music !== music) return;
       music.buffer = buffer;
-      if (!music.paused) KlAudio.startMusic(music);
+      if (!music.paused) EngineAudio.startMusic(music);
     });
   },
 
   startMusic: function(music) {
-    var context = KlAudio.context;
+    var context = EngineAudio.context;
     var source = context.createBufferSource();
     source.buffer = music.buffer;
     source.loop = music.loop;
@@ -113,11 +113,11 @@ var KlAudio = {
   },
 
   pauseMusic: function() {
-    var music = KlAudio.music;
+    var music = EngineAudio.music;
     if (!music || music.paused) return;
     music.paused = true;
     if (!music.source) return;
-    var played = KlAudio.context.currentTime - music.startedAt;
+    var played = EngineAudio.context.currentTime - music.startedAt;
     var length = music.buffer.duration;
     music.offset = music.loop ? played % length : Math.min(played, length);
     music.source.stop();
@@ -125,28 +125,28 @@ var KlAudio = {
   },
 
   resumeMusic: function() {
-    var music = KlAudio.music;
+    var music = EngineAudio.music;
     if (!music || !music.paused) return;
     music.paused = false;
-    if (music.buffer) KlAudio.startMusic(music);
+    if (music.buffer) EngineAudio.startMusic(music);
   },
 
   setMusicVolume: function(volume) {
-    var music = KlAudio.music;
+    var music = EngineAudio.music;
     if (!music) return;
     music.volume = volume;
     if (music.gain) music.gain.gain.value = volume;
   },
 
   end: function() {
-    KlAudio.stopMusic();
-    KlAudio.effects.forEach(function(source) {
+    EngineAudio.stopMusic();
+    EngineAudio.effects.forEach(function(source) {
       if (source) source.stop();
     });
-    KlAudio.effects.clear();
-    if (KlAudio.context) KlAudio.context.close();
-    KlAudio.context = null;
-    KlAudio.ended = true;
-    KlAudio.buffers.clear();
+    EngineAudio.effects.clear();
+    if (EngineAudio.context) EngineAudio.context.close();
+    EngineAudio.context = null;
+    EngineAudio.ended = true;
+    EngineAudio.buffers.clear();
   },
 };

@@ -1,6 +1,6 @@
 // The canvas half of the web renderer: pictures decoded from the packaged files, their tinted
 // copies, the game's fonts as FontFaces, and the drawing calls the C++ side makes each frame.
-var KlCanvas = {
+var EngineCanvas = {
   context: null,
   images: [],      // id -> ImageBitmap once decoded
   files: [],       // id -> the file it is decoded from, for tests
@@ -8,36 +8,36 @@ var KlCanvas = {
   lineHeights: new Map(),
 
   context2d: function() {
-    if (!KlCanvas.context) {
-      KlCanvas.context = Module['canvas'].getContext('2d', {alpha: false});
+    if (!EngineCanvas.context) {
+      EngineCanvas.context = Module['canvas'].getContext('2d', {alpha: false});
     }
-    return KlCanvas.context;
+    return EngineCanvas.context;
   },
 
   // Decodes the picture at `path` of the virtual file system; the C++ side hears when it is done.
   loadImage: function(id, path) {
-    KlCanvas.files[id] = path;
+    EngineCanvas.files[id] = path;
     var bytes;
     try {
       bytes = FS.readFile(path);
     } catch (e) {
-      Module['_klondikeImageDecoded'](id, 0);
+      Module['_engineImageDecoded'](id, 0);
       return;
     }
     createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(function(bitmap) {
-      KlCanvas.images[id] = bitmap;
-      Module['_klondikeImageDecoded'](id, 1);
+      EngineCanvas.images[id] = bitmap;
+      Module['_engineImageDecoded'](id, 1);
     }, function() {
-      Module['_klondikeImageDecoded'](id, 0);
+      Module['_engineImageDecoded'](id, 0);
     });
   },
 
   // The picture multiplied by a colour, made once per colour: the canvas has no tint of its own.
   tintedCopy: function(id, r, g, b) {
     var key = id * 16777216 + r * 65536 + g * 256 + b;
-    var copy = KlCanvas.tinted.get(key);
+    var copy = EngineCanvas.tinted.get(key);
     if (copy) return copy;
-    var image = KlCanvas.images[id];
+    var image = EngineCanvas.images[id];
     copy = document.createElement('canvas');
     copy.width = image.width;
     copy.height = image.height;
@@ -49,13 +49,13 @@ var KlCanvas = {
     // Multiply also filled the transparent pixels: take the picture's own alpha back.
     c.globalCompositeOperation = 'destination-in';
     c.drawImage(image, 0, 0);
-    KlCanvas.tinted.set(key, copy);
+    EngineCanvas.tinted.set(key, copy);
     return copy;
   },
 
   // The calls until endArea() paint the canvas pixels (x, y, w, h) only, cleared first.
   beginArea: function(x, y, w, h, r, g, b) {
-    var c = KlCanvas.context2d();
+    var c = EngineCanvas.context2d();
     c.save();
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.beginPath();
@@ -72,29 +72,29 @@ var KlCanvas = {
   },
 
   endArea: function() {
-    KlCanvas.context.restore();
+    EngineCanvas.context.restore();
   },
 
   // `m` maps node space (y up) to canvas pixels; the picture's rows run top to bottom over the
   // node rect (0, 0, w, h). An empty source rect is the whole picture.
   image: function(id, sx, sy, sw, sh, w, h, flip, a, b, c2, d, e, f, r, g, bl, alpha) {
-    var image = KlCanvas.images[id];
+    var image = EngineCanvas.images[id];
     if (sw <= 0 || sh <= 0) {
       sx = 0;
       sy = 0;
       sw = image.width;
       sh = image.height;
     }
-    var source = r == 255 && g == 255 && bl == 255 ? image : KlCanvas.tintedCopy(id, r, g, bl);
+    var source = r == 255 && g == 255 && bl == 255 ? image : EngineCanvas.tintedCopy(id, r, g, bl);
     var ix = (flip ? -w : w) / sw, iy = -h / sh, ox = flip ? w : 0;
-    var c = KlCanvas.context;
+    var c = EngineCanvas.context;
     c.setTransform(a * ix, b * ix, c2 * iy, d * iy, a * ox + c2 * h + e, b * ox + d * h + f);
     c.globalAlpha = alpha;
     c.drawImage(source, sx, sy, sw, sh, 0, 0, sw, sh);
   },
 
   fill: function(w, h, a, b, c2, d, e, f, r, g, bl, alpha) {
-    var c = KlCanvas.context;
+    var c = EngineCanvas.context;
     c.setTransform(a, b, c2, d, e, f);
     c.globalAlpha = alpha;
     c.fillStyle = 'rgb(' + r + ',' + g + ',' + bl + ')';
@@ -108,26 +108,26 @@ var KlCanvas = {
   // The height of one line, from the font's own ascent and descent as a TrueType renderer takes it.
   lineHeight: function(family, px) {
     var key = family + '/' + px;
-    var height = KlCanvas.lineHeights.get(key);
+    var height = EngineCanvas.lineHeights.get(key);
     if (height === undefined) {
-      var c = KlCanvas.context2d();
-      c.font = KlCanvas.fontOf(family, px);
+      var c = EngineCanvas.context2d();
+      c.font = EngineCanvas.fontOf(family, px);
       var m = c.measureText('Hg');
       height = Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
-      KlCanvas.lineHeights.set(key, height);
+      EngineCanvas.lineHeights.set(key, height);
     }
     return height;
   },
 
   measure: function(text, family, px) {
-    var c = KlCanvas.context2d();
-    c.font = KlCanvas.fontOf(family, px);
-    return [Math.ceil(c.measureText(text).width), KlCanvas.lineHeight(family, px)];
+    var c = EngineCanvas.context2d();
+    c.font = EngineCanvas.fontOf(family, px);
+    return [Math.ceil(c.measureText(text).width), EngineCanvas.lineHeight(family, px)];
   },
 
   // Lines of `text`: its own line breaks, then words wrapped at `wrap` pixels when positive.
   lines: function(text, wrap) {
-    var c = KlCanvas.context;
+    var c = EngineCanvas.context;
     var out = [];
     text.split('\n').forEach(function(paragraph) {
       if (wrap <= 0) {
@@ -152,10 +152,10 @@ var KlCanvas = {
   // A block of left-aligned lines placed in the node's box by its alignments (-1, 0, 1).
   text: function(text, family, px, boxW, boxH, hAlign, vAlign, wrap, a, b, c2, d, e, f, r, g, bl,
                  alpha) {
-    var c = KlCanvas.context;
-    c.font = KlCanvas.fontOf(family, px);
-    var lines = KlCanvas.lines(text, wrap);
-    var lineHeight = KlCanvas.lineHeight(family, px);
+    var c = EngineCanvas.context;
+    c.font = EngineCanvas.fontOf(family, px);
+    var lines = EngineCanvas.lines(text, wrap);
+    var lineHeight = EngineCanvas.lineHeight(family, px);
     var width = 0;
     lines.forEach(function(line) { width = Math.max(width, Math.ceil(c.measureText(line).width)); });
     var height = lineHeight * lines.length;
@@ -171,7 +171,7 @@ var KlCanvas = {
   },
 
   pushClip: function(x, y, w, h) {
-    var c = KlCanvas.context;
+    var c = EngineCanvas.context;
     c.save();
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.beginPath();
@@ -180,7 +180,7 @@ var KlCanvas = {
   },
 
   popClip: function() {
-    KlCanvas.context.restore();
+    EngineCanvas.context.restore();
   },
 
   // Every font under `dir` becomes a FontFace named after its file; `done` runs once all are

@@ -2,7 +2,7 @@
 // side, the canvas kept at its box's size in device pixels, frames on requestAnimationFrame
 // only when the C++ side asks, the back gesture through the page's history, and sound
 // unlocked by the first touch or key anywhere on the page.
-var KlHost = {
+var EngineHost = {
   canvas: null,
   frameRequest: 0,
   timer: 0,
@@ -14,40 +14,40 @@ var KlHost = {
   framesDrawn: 0,     // of those, the frames that painted something
 
   requestFrame: function() {
-    if (KlHost.timer) {
-      clearTimeout(KlHost.timer);
-      KlHost.timer = 0;
+    if (EngineHost.timer) {
+      clearTimeout(EngineHost.timer);
+      EngineHost.timer = 0;
     }
-    if (!KlHost.frameRequest) KlHost.frameRequest = requestAnimationFrame(KlHost.frame);
+    if (!EngineHost.frameRequest) EngineHost.frameRequest = requestAnimationFrame(EngineHost.frame);
   },
 
   wakeAfter: function(ms) {
-    if (KlHost.timer) clearTimeout(KlHost.timer);
-    KlHost.timer = setTimeout(function() {
-      KlHost.timer = 0;
-      KlHost.requestFrame();
+    if (EngineHost.timer) clearTimeout(EngineHost.timer);
+    EngineHost.timer = setTimeout(function() {
+      EngineHost.timer = 0;
+      EngineHost.requestFrame();
     }, ms);
   },
 
   cancelFrames: function() {
-    if (KlHost.timer) clearTimeout(KlHost.timer);
-    if (KlHost.frameRequest) cancelAnimationFrame(KlHost.frameRequest);
-    KlHost.timer = 0;
-    KlHost.frameRequest = 0;
+    if (EngineHost.timer) clearTimeout(EngineHost.timer);
+    if (EngineHost.frameRequest) cancelAnimationFrame(EngineHost.frameRequest);
+    EngineHost.timer = 0;
+    EngineHost.frameRequest = 0;
   },
 
   frame: function(now) {
-    KlHost.frameRequest = 0;
-    KlHost.framesRun++;
+    EngineHost.frameRequest = 0;
+    EngineHost.framesRun++;
     var start = performance.now();
-    Module['_klondikeFrame'](now);
-    var times = KlHost.frameTimes;
+    Module['_engineFrame'](now);
+    var times = EngineHost.frameTimes;
     times.push(performance.now() - start);
     if (times.length > 600) times.shift();
   },
 
   resize: function() {
-    var canvas = KlHost.canvas;
+    var canvas = EngineHost.canvas;
     var box = canvas.getBoundingClientRect();
     var ratio = window.devicePixelRatio || 1;
     var width = Math.max(1, Math.round(box.width * ratio));
@@ -56,35 +56,35 @@ var KlHost = {
       canvas.width = width;
       canvas.height = height;
     }
-    Module['_klondikeResize'](width, height, box.width, box.height);
+    Module['_engineResize'](width, height, box.width, box.height);
   },
 
   // Canvas pixels under the pointer.
   sendPointer: function(phase, event) {
-    var canvas = KlHost.canvas;
+    var canvas = EngineHost.canvas;
     var box = canvas.getBoundingClientRect();
     var x = (event.clientX - box.left) * canvas.width / box.width;
     var y = (event.clientY - box.top) * canvas.height / box.height;
-    Module['_klondikePointer'](phase, x, y);
+    Module['_enginePointer'](phase, x, y);
     event.preventDefault();
   },
 
   attachPointer: function(canvas) {
     canvas.addEventListener('pointerdown', function(event) {
-      if (KlHost.pointer !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
-      KlHost.pointer = event.pointerId;
+      if (EngineHost.pointer !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
+      EngineHost.pointer = event.pointerId;
       canvas.setPointerCapture(event.pointerId);
-      KlHost.sendPointer(0, event);
+      EngineHost.sendPointer(0, event);
     });
     canvas.addEventListener('pointermove', function(event) {
-      if (event.pointerId === KlHost.pointer) KlHost.sendPointer(1, event);
+      if (event.pointerId === EngineHost.pointer) EngineHost.sendPointer(1, event);
     });
     var finish = function(phase) {
       return function(event) {
-        if (event.pointerId !== KlHost.pointer) return;
-        KlHost.pointer = null;
-        KlHost.sendPointer(phase, event);
-        KlHost.followTextFocus();
+        if (event.pointerId !== EngineHost.pointer) return;
+        EngineHost.pointer = null;
+        EngineHost.sendPointer(phase, event);
+        EngineHost.followTextFocus();
       };
     };
     canvas.addEventListener('pointerup', finish(2));
@@ -104,26 +104,26 @@ var KlHost = {
     document.body.appendChild(field);
     field.addEventListener('beforeinput', function(event) {
       if (event.inputType === 'insertText' && event.data) {
-        KlHost.sendText(event.data);
+        EngineHost.sendText(event.data);
       } else if (event.inputType === 'deleteContentBackward') {
-        KlHost.sendText('\b');
+        EngineHost.sendText('\b');
       }
       event.preventDefault();
     });
-    KlHost.textField = field;
+    EngineHost.textField = field;
   },
 
   sendText: function(text) {
     var length = lengthBytesUTF8(text) + 1;
     var buffer = _malloc(length);
     stringToUTF8(text, buffer, length);
-    Module['_klondikeText'](buffer);
+    Module['_engineText'](buffer);
     _free(buffer);
   },
 
   followTextFocus: function() {
-    var field = KlHost.textField;
-    if (Module['_klondikeWantsText']()) {
+    var field = EngineHost.textField;
+    if (Module['_engineWantsText']()) {
       if (document.activeElement !== field) field.focus({preventScroll: true});
     } else if (document.activeElement === field) {
       field.blur();
@@ -136,13 +136,13 @@ var KlHost = {
     var key = function(down) {
       return function(event) {
         if (!event.key || lengthBytesUTF8(event.key) > 31) return;
-        stringToUTF8(event.key, KlHost.keyName, 32);
-        var taken = Module['_klondikeKey'](KlHost.keyName, down, event.ctrlKey || event.metaKey,
+        stringToUTF8(event.key, EngineHost.keyName, 32);
+        var taken = Module['_engineKey'](EngineHost.keyName, down, event.ctrlKey || event.metaKey,
                                            event.shiftKey, event.repeat);
         if (taken) event.preventDefault();
       };
     };
-    KlHost.keyName = _malloc(32);
+    EngineHost.keyName = _malloc(32);
     window.addEventListener('keydown', key(1));
     window.addEventListener('keyup', key(0));
   },
@@ -151,7 +151,7 @@ var KlHost = {
   // count the release of a touch as the player's gesture, the press of a mouse button or a key.
   attachAudioUnlock: function() {
     ['pointerdown', 'pointerup', 'touchend', 'keydown'].forEach(function(kind) {
-      window.addEventListener(kind, KlAudio.unlock, true);
+      window.addEventListener(kind, EngineAudio.unlock, true);
     });
   },
 
@@ -159,10 +159,10 @@ var KlHost = {
   // once, and the game hears its back key. The page is left only when the player says yes to
   // the quit box: then back past our entry for real, or closed when nothing is behind it.
   attachHistory: function() {
-    if (!(history.state && history.state.klondike)) history.pushState({klondike: 1}, '');
+    if (!(history.state && history.state.engine)) history.pushState({engine: 1}, '');
     window.addEventListener('popstate', function() {
-      history.pushState({klondike: 1}, '');
-      Module['_klondikeBackGesture']();
+      history.pushState({engine: 1}, '');
+      Module['_engineBackGesture']();
     });
   },
 
@@ -176,18 +176,18 @@ var KlHost = {
 
   attach: function() {
     var canvas = Module['canvas'];
-    KlHost.canvas = canvas;
-    KlHost.attachPointer(canvas);
-    KlHost.attachText();
-    KlHost.attachKeys();
-    KlHost.attachAudioUnlock();
-    KlHost.attachHistory();
+    EngineHost.canvas = canvas;
+    EngineHost.attachPointer(canvas);
+    EngineHost.attachText();
+    EngineHost.attachKeys();
+    EngineHost.attachAudioUnlock();
+    EngineHost.attachHistory();
     document.addEventListener('visibilitychange', function() {
-      Module['_klondikeVisible'](document.visibilityState === 'visible' ? 1 : 0);
+      Module['_engineVisible'](document.visibilityState === 'visible' ? 1 : 0);
     });
     // Closed, reloaded or left: the last chance to keep what the player did.
-    window.addEventListener('pagehide', function() { Module['_klondikePageHidden'](); });
-    new ResizeObserver(KlHost.resize).observe(canvas);
-    KlHost.resize();
+    window.addEventListener('pagehide', function() { Module['_enginePageHidden'](); });
+    new ResizeObserver(EngineHost.resize).observe(canvas);
+    EngineHost.resize();
   },
 };
