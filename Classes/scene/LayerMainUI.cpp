@@ -192,11 +192,6 @@ void LayerMainUI::placePileWidgets() {
     openCardButton->setPosition(table::spot(LIST_XY, table::STOCK));
 }
 
-table::PlayRules LayerMainUI::playRules() const {
-    return {uiData::C_OnOff[uiData::DRAW_THREE] ? table::DrawMode::Three : table::DrawMode::One,
-            uiData::C_OnOff[uiData::LIMITED_PASSES] ? table::PassLimit::On : table::PassLimit::Off};
-}
-
 ObjPoker* LayerMainUI::nodeOf(PokerData card) const {
     const int i = (card.rank - 1) * SUIT_COUNT + card.suit;
     return i >= 0 && i < table::DECK_SIZE ? cardNodes[i] : nullptr;
@@ -205,16 +200,16 @@ ObjPoker* LayerMainUI::nodeOf(PokerData card) const {
 void LayerMainUI::syncPiles() {
     for (int p = 0; p < table::PILE_COUNT; ++p) {
         pokerPiles[p].clear();
-        for (const table::TableCard& c : tableState.piles[p])
+        for (const table::TableCard& c : game.table().piles[p])
             pokerPiles[p].push_back(nodeOf(c.card));
     }
 }
 
 bool LayerMainUI::checkAllPokerIsOpen() const {
-    return table::checkAllPokerIsOpen(tableState);
+    return table::checkAllPokerIsOpen(game.table());
 }
 bool LayerMainUI::checkGameWin() const {
-    return table::checkGameWin(tableState);
+    return table::checkGameWin(game.table());
 }
 
 bool LayerMainUI::isAutoCollectShown() const {

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextAtlas.h"
 #include "play/KeyboardFocus.h"
+#include "play/TableGame.h"
 #include "records/WonDeal.h"
 #include "scene/ObjPoker.h"
 #include "shell/KeyBindings.h"
@@ -198,7 +199,7 @@ class LayerMainUI : public LayerBase {
     bool hasKeyboardPick() const { return keyboardPick; }
 
     // --- read-only view for the dump and tests ---
-    const table::TableState& getTable() const { return tableState; }
+    const table::TableState& getTable() const { return game.table(); }
     ObjPoker* nodeOf(PokerData card) const;
     bool getIsAutoCollecting() const { return isAutoCollecting; }
     bool isAutoCollectShown() const;
@@ -239,7 +240,6 @@ class LayerMainUI : public LayerBase {
     LayerMainUI();
 
   private:
-    table::PlayRules playRules() const;
     // Applies one step to the deal, mirrors the figures into the store and shows the outcome.
     table::Outcome applyStep(const table::Step& step);
     void showOutcome(const table::Outcome& out);
@@ -347,16 +347,13 @@ class LayerMainUI : public LayerBase {
     // Cards picked with Enter wait in pickedPokers for the second Enter.
     bool keyboardPick = false;
 
-    // The deal as a value: piles, figures, moveSteps, dealRecord, isGameOver, drawsLeft,
-    // passesLeft. pokerPiles shows it, card for card.
-    table::TableState tableState;
+    // The game on the table: the deal as a value (piles, figures, moveSteps, dealRecord,
+    // isGameOver, drawsLeft, passesLeft) and its steps. pokerPiles shows it, card for card.
+    TableGame game;
     // The card nodes by identity (rank - 1) * 4 + suit.
     std::array<ObjPoker*, table::DECK_SIZE> cardNodes{};
 
-    // The solver's uses, and the table's version its answers are checked against: every
-    // change of the deal or step on it counts one up.
     std::unique_ptr<TableSolver> solverUses;
-    uint64_t tableVersion = 0;
     uint64_t noticeVersion = 0;  // the table's version the cannot-win notice was shown for
     // Play time of the last card turned or put up, and whether the stand-still since was asked.
     float lastProgressTime = 0;

@@ -45,15 +45,15 @@ void LayerMainUI::CreatePoker(DealFilter filter) {
     gameChanged = true;
     statisicNewData();
     const bool filtered = filter == DealFilter::WinnableIfAsked && WinnableDeals::get().only;
-    tableState = table::tableFromDeal(solverUse().newDealRecord(playRules(), filtered));
-    addCardNodes(tableState);
+    game.lay(table::tableFromDeal(solverUse().newDealRecord(TableGame::playRules(), filtered)));
+    addCardNodes(game.table());
     syncPiles();
     DealCard();
-    solverUse().dealt(tableState, playRules(), tableVersion, filtered, true);
+    solverUse().dealt(game.table(), TableGame::playRules(), game.version(), filtered, true);
 }
 
 void LayerMainUI::DealCard() {
-    showOutcome(table::dealCard(tableState));
+    showOutcome(game.dealCard());
     syncPiles();
 }
 
@@ -78,35 +78,25 @@ void LayerMainUI::ResetAllInitData() {
     resumed = false;
     gameChanged = true;
     winToRecord.reset();
-    ++tableVersion;
     lastProgressTime = 0;
     standStillAsked = false;
-    const std::vector<PokerData> record = tableState.dealRecord;
-    tableState = table::TableState{};  // empty piles and history, figures 0, counters full
-    tableState.dealRecord = record;
-    uiData::curScore = 0;
-    uiData::curTimeInGame = 0;
-    uiData::curMoveStep = 0;
+    game.clear();
     setUndoButtonEnabled(false);
 }
 
 void LayerMainUI::newGame(DealFilter filter) {
-    tableState.drawsLeft = table::DRAWS_AT_DEAL;
-    tableState.passesLeft = table::PASSES_AT_DEAL;
-    updateOpenCardBt();
     gameModeID = ORDINARY_MODE;
     ResetAllInitData();
+    updateOpenCardBt();
     CreatePoker(filter);
 }
 
 void LayerMainUI::replayGame() {
-    tableState.drawsLeft = table::DRAWS_AT_DEAL;
-    tableState.passesLeft = table::PASSES_AT_DEAL;
-    updateOpenCardBt();
     ResetAllInitData();
-    if (tableState.dealRecord.size() != table::DECK_SIZE) return;  // nothing dealt yet
-    tableState = table::tableFromDeal(tableState.dealRecord);
-    addCardNodes(tableState);
+    updateOpenCardBt();
+    if (game.table().dealRecord.size() != table::DECK_SIZE) return;  // nothing dealt yet
+    game.lay(table::tableFromDeal(game.table().dealRecord));
+    addCardNodes(game.table());
     syncPiles();
     DealCard();
 }
@@ -122,12 +112,10 @@ void LayerMainUI::setTableForTests(const table::TableState& t) {
 
 void LayerMainUI::layOutTable(const table::TableState& t) {
     ResetAllInitData();
-    tableState = t;
-    addCardNodes(tableState);
+    game.lay(t);
+    addCardNodes(game.table());
     syncPiles();
     placeNodesAsDealt();
-    uiData::curScore = tableState.score;
-    uiData::curMoveStep = tableState.steps;
 }
 
 // Every card at rest, face up at once where the deal has it open.

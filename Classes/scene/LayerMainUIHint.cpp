@@ -27,7 +27,7 @@ void LayerMainUI::ShowHint() {
 }
 
 bool LayerMainUI::getHintData() {
-    hintMoves = table::getHintData(tableState);
+    hintMoves = table::getHintData(game.table());
     return !hintMoves.empty();
 }
 
@@ -37,7 +37,7 @@ void LayerMainUI::moveHint() {
     const auto& from = pokerPiles[hint.fromPile];
     const bool toStock = hint.toPile == table::STOCK;
     const std::vector<engine::Vec2> spots =
-        table::landingSpots(tableState, LIST_XY, hint.fromPile, hint.toPile, hint.count);
+        table::landingSpots(game.table(), LIST_XY, hint.fromPile, hint.toPile, hint.count);
     const int first = static_cast<int>(from.size()) - static_cast<int>(spots.size());
     for (int i = 0; i < static_cast<int>(spots.size()); ++i) {
         const ObjPoker* src = from[first + i];

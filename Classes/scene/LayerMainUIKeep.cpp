@@ -52,7 +52,8 @@ LayerMainUI* LayerMainUI::running() {
 }
 
 GameInProgress LayerMainUI::gameInProgress() const {
-    return {tableState, uiData::curTimeInGame, gameModeID, playRules(), dailyPick(), winToRecord};
+    return {game.table(),           uiData::curTimeInGame, gameModeID,
+            TableGame::playRules(), dailyPick(),           winToRecord};
 }
 
 // The same game goes on: it is not counted as played again, its clock goes on from where it
@@ -66,7 +67,7 @@ bool LayerMainUI::resumeKeptGame() {
         if (kept->winToRecord) recordKeptWin(*kept);
         return false;
     }
-    if (kept->rules != playRules()) {
+    if (kept->rules != TableGame::playRules()) {
         engine::log(
             "game in progress: played under other stock rules than the settings hold; a "
             "new game is dealt");
@@ -121,7 +122,7 @@ void LayerMainUI::recordKeptWin(const GameInProgress& kept) {
 // lacks this win only when the deal comes in the winning frame, before any write.
 void LayerMainUI::recordWinOfTheShow() {
     std::optional<GameInProgress> kept = GameInProgressFile::load();
-    if (!kept || !kept->winToRecord || kept->table.dealRecord != tableState.dealRecord) {
+    if (!kept || !kept->winToRecord || kept->table.dealRecord != game.table().dealRecord) {
         kept = gameInProgress();
     }
     recordKeptWin(*kept);

@@ -98,7 +98,7 @@ void LayerMainUI::runKeyAction(KeyAction action) {
         default:
             // The first press of a focus key only shows the ring.
             if (focusShown)
-                focus = table::moveFocus(tableState, LIST_XY, focus, focusMoveOf(action));
+                focus = table::moveFocus(game.table(), LIST_XY, focus, focusMoveOf(action));
             break;
     }
     if (action >= KeyAction::FocusNext && action <= KeyAction::Choose) showFocus();
@@ -122,10 +122,10 @@ void LayerMainUI::addFocusRing() {
 }
 
 void LayerMainUI::showFocus() {
-    if (!focusShown) focus = table::firstFocus(tableState);
+    if (!focusShown) focus = table::firstFocus(game.table());
     focusShown = true;
-    focus = table::settleFocus(tableState, focus);
-    focusRing->setPosition(table::focusPosition(tableState, LIST_XY, focus));
+    focus = table::settleFocus(game.table(), focus);
+    focusRing->setPosition(table::focusPosition(game.table(), LIST_XY, focus));
     focusRing->setVisible(true);
 }
 
@@ -147,14 +147,14 @@ void LayerMainUI::putBackKeyboardPick() {
 // The first Enter lifts the focused card and those above it; the second puts them on the
 // focused pile, or, on their own pile, sends them where a tap would.
 void LayerMainUI::keyboardPickOrDrop() {
-    if (tableState.isGameOver || isMoveAniRunning || isInTouchMove) return;
+    if (game.table().isGameOver || isMoveAniRunning || isInTouchMove) return;
     if (!keyboardPick) {
         if (focus.pile == table::STOCK) {
             openCardButton->activate();
             return;
         }
         const int size = static_cast<int>(pokerPiles[focus.pile].size());
-        if (focus.index < 0 || !tableState.piles[focus.pile][focus.index].isOpen) return;
+        if (focus.index < 0 || !game.table().piles[focus.pile][focus.index].isOpen) return;
         pickFromPile = focus.pile;
         pickedPokers.clear();
         for (int i = focus.index; i < size; ++i) {
@@ -172,7 +172,7 @@ void LayerMainUI::keyboardPickOrDrop() {
     bool fits = false;
     if (focus.pile == pickFromPile) {
         fits = checkCanAutoMove();
-    } else if (table::acceptsPick(tableState, focus.pile, pickedPokers[0]->getData(),
+    } else if (table::acceptsPick(game.table(), focus.pile, pickedPokers[0]->getData(),
                                   static_cast<int>(pickedPokers.size()))) {
         moveToPile = focus.pile;
         fits = true;

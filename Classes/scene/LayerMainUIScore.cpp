@@ -5,16 +5,12 @@
 #include "records/Statistics.h"
 #include "scene/LayerMainUI.h"
 #include "scene/SaveNotice.h"
-#include "table/TableFigures.h"
 #include "tools/uiData.h"
 #include "tools/uiRms.h"
 
 void LayerMainUI::update(float dt) {
-    // The clock starts with the first counted step and stops at the win.
-    if (table::clockRuns(tableState)) {
-        uiData::curTimeInGame += dt;
-        if (!isUndoEnabled()) setUndoButtonEnabled(true);
-    }
+    // The clock's first tick enables undo.
+    if (game.tick(dt) && !isUndoEnabled()) setUndoButtonEnabled(true);
     updateShowData();
     SaveNotice::showIfNeeded(this);
     keepGameIfChanged();
@@ -30,7 +26,7 @@ void LayerMainUI::updateShowData() {
 }
 
 void LayerMainUI::statisicNewData() {
-    records::recordNewDeal(records::storedStatistics(), playRules().draw);
+    records::recordNewDeal(records::storedStatistics(), TableGame::playRules().draw);
     uiRms::writeRMS();
 }
 
@@ -41,6 +37,6 @@ void LayerMainUI::statisicWinData(const records::WonDeal& won) {
 }
 
 records::WonDeal LayerMainUI::wonDeal() const {
-    return {uiData::curScore, uiData::curTimeInGame, uiData::curMoveStep, playRules().draw,
-            gameModeID == DAILY_MODE};
+    return {uiData::curScore, uiData::curTimeInGame, uiData::curMoveStep,
+            TableGame::playRules().draw, gameModeID == DAILY_MODE};
 }

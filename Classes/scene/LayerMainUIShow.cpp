@@ -27,15 +27,12 @@ int flightTag(table::OnLanding landing) {
 table::Outcome LayerMainUI::applyStep(const table::Step& step) {
     const bool ownMove = step.kind == table::StepKind::Move && isInTouchMove;
     if (!ownMove) returnHeldPick();
-    const table::TableState before = tableState;
-    table::Outcome out = table::apply(tableState, step, playRules());
+    const table::TableState before = game.table();
+    table::Outcome out = game.apply(step);
     if (out.accepted) {
         gameChanged = true;
-        ++tableVersion;
         notePlayProgress(before);
         syncPiles();
-        uiData::curScore = tableState.score;
-        uiData::curMoveStep = tableState.steps;
     }
     showOutcome(out);
     if (out.accepted) refanTableau(before);
@@ -45,11 +42,11 @@ table::Outcome LayerMainUI::applyStep(const table::Step& step) {
 void LayerMainUI::refanTableau(const table::TableState& before) {
     for (int p = table::TABLEAU_FIRST; p <= table::TABLEAU_LAST; ++p) {
         const table::Pile& was = before.piles[p];
-        const table::Pile& now = tableState.piles[p];
+        const table::Pile& now = game.table().piles[p];
         for (int i = 0;
              i < static_cast<int>(std::min(was.size(), now.size())) && was[i].card == now[i].card;
              ++i) {
-            const engine::Vec2 to = table::restingPlaceAt(tableState, LIST_XY, p, i).position;
+            const engine::Vec2 to = table::restingPlaceAt(game.table(), LIST_XY, p, i).position;
             ObjPoker* node = nodeOf(now[i].card);
             if (to == table::restingPlaceAt(before, LIST_XY, p, i).position || isHeld(node))
                 continue;
@@ -77,7 +74,7 @@ void LayerMainUI::returnHeldPick() {
 }
 
 table::RestingPlace LayerMainUI::restOf(const ObjPoker* card) const {
-    return table::restingPlace(tableState, LIST_XY, card->getData());
+    return table::restingPlace(game.table(), LIST_XY, card->getData());
 }
 
 void LayerMainUI::placeAtRest(ObjPoker* card) {

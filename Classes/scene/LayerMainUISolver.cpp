@@ -42,15 +42,15 @@ TableSolver& LayerMainUI::solverUse() {
 
 void LayerMainUI::pollSolver() {
     // The word holds for the table it was said about only.
-    if (noticeVersion != tableVersion) CantWinNotice::hide(this);
+    if (noticeVersion != game.version()) CantWinNotice::hide(this);
     const bool winnableOnly = WinnableDeals::get().only;
-    if (!standStillAsked && !tableState.isGameOver &&
+    if (!standStillAsked && !game.table().isGameOver &&
         uiData::curTimeInGame - lastProgressTime >= kStandStillSeconds) {
         standStillAsked = true;
         askSolver();
     }
     for (const TableSolver::Event& e :
-         solverUse().poll(tableState, playRules(), tableVersion, winnableOnly)) {
+         solverUse().poll(game.table(), TableGame::playRules(), game.version(), winnableOnly)) {
         switch (e.kind) {
             case TableSolver::Event::Kind::Redeal:
                 redeal(e.record, e.counted);
@@ -58,20 +58,20 @@ void LayerMainUI::pollSolver() {
             case TableSolver::Event::Kind::CannotWin:
             case TableSolver::Event::Kind::WinAfterUndo:
                 CantWinNotice::show(this, e.undos);
-                noticeVersion = tableVersion;
+                noticeVersion = game.version();
                 break;
         }
     }
 }
 
 void LayerMainUI::askSolver() {
-    if (tableState.isGameOver) return;
-    solverUse().ask(tableState, playRules(), tableVersion);
+    if (game.table().isGameOver) return;
+    solverUse().ask(game.table(), TableGame::playRules(), game.version());
 }
 
 void LayerMainUI::notePlayProgress(const table::TableState& before) {
-    if (faceDownCards(tableState) < faceDownCards(before) ||
-        cardsUp(tableState) > cardsUp(before)) {
+    if (faceDownCards(game.table()) < faceDownCards(before) ||
+        cardsUp(game.table()) > cardsUp(before)) {
         lastProgressTime = uiData::curTimeInGame;
         standStillAsked = false;
     }
@@ -81,15 +81,16 @@ void LayerMainUI::notePlayProgress(const table::TableState& before) {
 // one more played.
 void LayerMainUI::redeal(const std::vector<PokerData>& record, bool counted) {
     ResetAllInitData();
-    tableState = table::tableFromDeal(record);
-    addCardNodes(tableState);
+    game.lay(table::tableFromDeal(record));
+    addCardNodes(game.table());
     syncPiles();
     DealCard();
-    solverUse().dealt(tableState, playRules(), tableVersion, WinnableDeals::get().only, counted);
+    solverUse().dealt(game.table(), TableGame::playRules(), game.version(),
+                      WinnableDeals::get().only, counted);
 }
 
 void LayerMainUI::winnableDealsOnlyChanged() {
-    solverUse().winnableOnlyChanged(WinnableDeals::get().only, playRules());
+    solverUse().winnableOnlyChanged(WinnableDeals::get().only, TableGame::playRules());
 }
 
 int LayerMainUI::getSkippedDeals() const {

@@ -20,11 +20,11 @@ void LayerMainUI::menuOpenCardCallback(engine::Ref*, engine::Widget::TouchEventT
 }
 
 void LayerMainUI::moveLast3Card() {
-    for (const table::Motion& m : table::wasteFan(tableState)) showMotion(m);
+    for (const table::Motion& m : table::wasteFan(game.table())) showMotion(m);
 }
 
 void LayerMainUI::updateOpenCardBt() {
     if (!openCardButton) return;
-    const char* image = table::stockButtonImage(tableState, playRules());
+    const char* image = table::stockButtonImage(game.table(), TableGame::playRules());
     openCardButton->loadTextures(image, image);
 }

@@ -21,7 +21,7 @@ constexpr const char* SOUND_SHAKE = "music/shake.ogg";
 }  // namespace
 
 bool LayerMainUI::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (tableState.isGameOver || isMoveAniRunning || isInTouchMove || !checkTouchBegan(touch)) {
+    if (game.table().isGameOver || isMoveAniRunning || isInTouchMove || !checkTouchBegan(touch)) {
         return true;
     }
     isDragged = false;
@@ -37,7 +37,7 @@ bool LayerMainUI::checkTouchBegan(engine::Touch* touch) {
         return pokerPiles[pile][index]->getPosition();
     };
     const std::optional<table::Pick> pick =
-        table::findPick(tableState, touch->getLocation(), positionOf);
+        table::findPick(game.table(), touch->getLocation(), positionOf);
     if (!pick) return false;
     pickFromPile = pick->fromPile;
     const std::vector<ObjPoker*>& pile = pokerPiles[pick->fromPile];
@@ -95,8 +95,8 @@ bool LayerMainUI::checkCanMove() {
     const auto positionOf = [this](int pile, int index) {
         return pokerPiles[pile][index]->getPosition();
     };
-    const int to = table::dropDestination(tableState, pick, pickedPokers[0]->getPosition(), LIST_XY,
-                                          positionOf);
+    const int to = table::dropDestination(game.table(), pick, pickedPokers[0]->getPosition(),
+                                          LIST_XY, positionOf);
     if (to < 0) return false;
     moveToPile = to;
     return true;
@@ -104,7 +104,7 @@ bool LayerMainUI::checkCanMove() {
 
 bool LayerMainUI::checkCanAutoMove() {
     const int to =
-        table::tapDestination(tableState, {pickFromPile, static_cast<int>(pickedPokers.size())});
+        table::tapDestination(game.table(), {pickFromPile, static_cast<int>(pickedPokers.size())});
     if (to < 0) return false;
     moveToPile = to;
     return true;
