@@ -92,8 +92,11 @@ int runWindow(const CommandLine& options, GameApplication& app, const std::strin
     config.quitHint = quit.hint;
     config.placement = host::loadWindowPlacement(dataDir);
     if (options.windowSizeGiven) {
-        config.placement.width = options.windowWidth;
-        config.placement.height = options.windowHeight;
+        engine::sdl::WindowPlacement sized =
+            config.placement.value_or(engine::sdl::WindowPlacement{});
+        sized.width = options.windowWidth;
+        sized.height = options.windowHeight;
+        config.placement = sized;
     }
     config.screenshotDir = dataDir;
     config.enterBackground = [&app] { app.applicationDidEnterBackground(); };

@@ -255,14 +255,15 @@ class ShippedFiles(unittest.TestCase):
         with open(share("applications", APP_ID + ".desktop")) as f:
             command = re.search(r"^Exec=(.*)$", f.read(), re.MULTILINE).group(1)
         home = tempfile.mkdtemp(dir=WORK)
-        # As a menu starts it: the entry's command found on PATH, no options. The window is
-        # 405 x 720; Play's centre lies at design (360, 330). The first table ever offers the
-        # tutorial: Esc closes it, the next Esc asks whether to quit; Enter says yes.
+        # As a menu starts it: the entry's command found on PATH, no options. The first window
+        # takes 85% of the screen's height: 612 x 1088 here; Play's centre, at design
+        # (360, 330), lies at (306, 807) in it. The first table ever offers the tutorial: Esc
+        # closes it, the next Esc asks whether to quit; Enter says yes.
         inner = (
             f"{command} & pid=$!; "
             'wid=$(timeout 20 xdotool search --sync --name "^Klondike$" | head -1); '
             '[ -n "$wid" ] || { kill $pid; exit 3; }; sleep 0.5; '
-            'xdotool mousemove --window "$wid" 202 534 click 1; sleep 2.5; '
+            'xdotool mousemove --window "$wid" 306 807 click 1; sleep 2.5; '
             'xdotool windowfocus "$wid" key Escape; sleep 0.5; '
             'xdotool windowfocus "$wid" key Escape; sleep 0.3; xdotool windowfocus "$wid" key Return; '
             "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done; "

@@ -98,7 +98,7 @@ constexpr Option kOptions[] = {
          o.script = value;
          return "";
      }},
-    {"size", "WxH", 0, "window or frame size, 64 to 4096 (default 405x720)",
+    {"size", "WxH", 0, "window size, 64 to 4096 (default: fits the screen)",
      [](CommandLine& o, const std::string& value) -> std::string {
          if (!parseSize(value, o.windowWidth, o.windowHeight))
              return "--size takes WxH, for example 405x720";

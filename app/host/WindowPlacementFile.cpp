@@ -62,14 +62,14 @@ std::optional<WindowPlacement> parsePlacement(std::string_view text) {
     return p;
 }
 
-WindowPlacement loadWindowPlacement(const std::string& dataDir) {
+std::optional<WindowPlacement> loadWindowPlacement(const std::string& dataDir) {
     FileFault fault;
     const std::optional<std::string> text = RecordStore::readFile(pathIn(dataDir), fault);
     if (!text) {
         if (!fault.noFile()) engine::log("window placement: %s", fault.describe().c_str());
-        return {};
+        return std::nullopt;
     }
-    return parsePlacement(*text).value_or(WindowPlacement{});
+    return parsePlacement(*text);
 }
 
 void saveWindowPlacement(const std::string& dataDir, const WindowPlacement& placement) {

@@ -18,8 +18,9 @@ std::string formatPlacement(const engine::sdl::WindowPlacement& placement);
 // --size takes (kSmallestWindowSide to kLargestWindowSide) makes the whole file count for nothing.
 std::optional<engine::sdl::WindowPlacement> parsePlacement(std::string_view text);
 
-// What the file in `dataDir` holds, or the default placement when there is none.
-engine::sdl::WindowPlacement loadWindowPlacement(const std::string& dataDir);
+// What the file in `dataDir` holds; none when there is no usable file (the first window is then
+// sized to the screen).
+std::optional<engine::sdl::WindowPlacement> loadWindowPlacement(const std::string& dataDir);
 // Rewrites the file (crash-safe) when `placement` differs from what it holds.
 void saveWindowPlacement(const std::string& dataDir, const engine::sdl::WindowPlacement& placement);
 

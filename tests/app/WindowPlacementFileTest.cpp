@@ -55,7 +55,7 @@ TEST(WindowPlacementFile, LivesBesideTheSaveAndIsRewrittenOnlyWhenItChanged) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("placement_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    EXPECT_EQ(host::loadWindowPlacement(dir.string()), WindowPlacement{});
+    EXPECT_EQ(host::loadWindowPlacement(dir.string()), std::nullopt) << "none kept: to the screen";
     const WindowPlacement moved{600, 900, WindowPosition{5, 6}, false};
     host::saveWindowPlacement(dir.string(), moved);
     const auto file = dir / host::kWindowPlacementFile;

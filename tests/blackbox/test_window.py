@@ -3,6 +3,7 @@
 on Play reaches the game, a wide window shows the landscape table letterboxed (cards keep their
 proportions, the margins take no touch), a tall one draws from the twice-sized art, Ctrl+Z takes
 a draw back, the size and place are kept for the next run, and Esc asks before the game ends."""
+import json
 import os
 import shutil
 import subprocess
@@ -11,6 +12,8 @@ import tempfile
 import unittest
 
 import xwindow
+from greedy_player import play_to_the_end
+from session import Session
 
 KLONDIKE = None
 SHOTS = None  # pictures a person looks at after a run
@@ -32,6 +35,10 @@ w,h=$W,$H; dw,dh=(1280,720) if w>h else (720,1280); s=min(w/dw,h/dh)
 ox=(w-dw*s)//2; oy=(h-dh*s)//2; print(int(ox+$1*s), int(oy+(dh-$2)*s))"; }
 click() { read x y < <(point $1 $2); xdotool mousemove --window $wid $x $y click 1; sleep ${3:-1}; }
 play() { click $1 $2 0; dealt || exit 6; }
+drag() { read x1 y1 < <(point $1 $2); read x2 y2 < <(point $3 $4);
+         xdotool mousemove --window $wid $x1 $y1 mousedown 1; sleep 0.05;
+         for t in 1 2 3 4; do xdotool mousemove --window $wid $(( x1 + (x2 - x1) * t / 4 )) \
+           $(( y1 + (y2 - y1) * t / 4 )); sleep 0.03; done; xdotool mouseup 1; sleep 0.4; }
 shot() { import -window $wid "$SHOTS/$1.png"; }
 ended() { for i in $(seq 50); do kill -0 $pid 2>/dev/null || return 0; sleep 0.1; done; return 1; }
 '''
@@ -88,7 +95,7 @@ class Window(unittest.TestCase):
 
     def test_click_play_saves_and_escape_asks_before_quitting(self):
         proc = x_session(
-            'run --verbose; xprop -id $wid > "$DATA/props"; play 360 330; '
+            'run --verbose --size 405x720; xprop -id $wid > "$DATA/props"; play 360 330; '
             # The first table ever offers the tutorial: Esc closes it, the next asks to quit.
             'xdotool windowfocus "$wid" key Escape; sleep 0.5; '
             'xdotool windowfocus "$wid" key Escape; sleep 0.5; '
@@ -108,7 +115,8 @@ class Window(unittest.TestCase):
     def test_escape_closes_the_menu_and_asks_to_quit_only_on_the_bare_table(self):
         played_once_headless(self.data)
         proc = x_session(
-            'run --verbose; play 360 330; click 300 60 0; traced "sdk: showBanner 4" || exit 6; '
+            'run --verbose --size 405x720; play 360 330; click 300 60 0; '
+            'traced "sdk: showBanner 4" || exit 6; '
             'xdotool windowfocus "$wid" key Escape; sleep 1; shot menu_closed_by_escape; '
             'xdotool windowfocus "$wid" key Escape; sleep 0.5; '
             'xdotool windowfocus "$wid" key Return; ended || { kill $pid; exit 4; }; wait $pid',
@@ -185,6 +193,77 @@ class Window(unittest.TestCase):
                 os.path.join(self.data, "engine_poker_rms_db")) else open(os.devnull, "rb") as f:
             self.assertNotIn(b"500", f.read(), "the window's size is not in the save")
         self.assertTrue(os.path.exists(os.path.join(self.data, "window-placement")))
+
+    @unittest.skipUnless(shutil.which("openbox"), "openbox is needed")
+    def test_under_a_window_manager_the_first_window_fits_the_screen_and_reopens_in_place(self):
+        # Five runs in a row under openbox, each closed where it opened; what each kept.
+        proc = x_session(
+            'openbox & wm=$!; sleep 1; '
+            'for i in 1 2 3 4 5; do run; xdotool getwindowgeometry $wid >> "$DATA/geometry"; '
+            'kill $pid; wait $pid; cat "$DATA/window-placement" >> "$DATA/kept"; '
+            'echo >> "$DATA/kept"; done; kill $wm; wait $wm', self.data)
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        with open(os.path.join(self.data, "kept")) as f:
+            kept = [k for k in f.read().split("\n\n") if k.strip()]
+        self.assertEqual(len(kept), 5)
+        # The screen is 1280 x 1024 with no panel: 85% of its height, in the upright layout's
+        # proportions, is 489 x 870.
+        self.assertIn("width 489\nheight 870\n", kept[0])
+        self.assertEqual(set(kept), {kept[0]}, "the window stays where it was, run after run")
+        with open(os.path.join(self.data, "geometry")) as f:
+            geometry = f.read()
+        self.assertEqual(geometry.count("Geometry: 489x870"), 5)
+        positions = [line for line in geometry.splitlines() if "Position" in line]
+        self.assertEqual(len(set(positions)), 1, positions)
+
+    def test_a_whole_game_is_won_in_a_landscape_window_of_1920_by_1080(self):
+        played_once_headless(self.data)
+        # The moves the greedy player wins the kept deal with on the landscape table, found
+        # headless on a copy of the save folder; then played by mouse in the window.
+        with tempfile.TemporaryDirectory() as copy:
+            shutil.copytree(self.data, copy, dirs_exist_ok=True)
+            moves = greedy_moves(copy)
+        script = ['run --size 1920x1080; play 640 186; shot landscape_1080_table',
+                  'click 1215 508; sleep 0.6; shot landscape_1080_settings; click 640 120'] # Done
+        for move in moves:
+            words = move.split()
+            if words[0] == "press":  # auto-collect, then the show and the win dialog
+                script.append("click 575 60 12")
+            else:
+                script.append(("click %s %s 0.4" if words[0] == "tap" else "drag %s %s %s %s")
+                              % tuple(words[1:5]))
+        script.append("shot landscape_1080_win; kill $pid; wait $pid")
+        proc = x_session("; ".join(script), self.data, 1920, 1080, "1920x1080")
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        won = subprocess.run([KLONDIKE, "--headless", "--script", "-", "--data-dir", self.data],
+                             input="frames 2\ndump\n", capture_output=True, text=True, timeout=60,
+                             check=True)
+        self.assertEqual(json.loads(won.stdout)["data"]["statisticsData"][0], 1, "one game won")
+        win = pixels("landscape_1080_win")
+        self.assertEqual((len(win[0]), len(win)), (1920, 1080))
+        self.assertTrue(min(win[650][1050]) > 200, "the win dialog's panel in the middle")
+
+
+def greedy_moves(data):
+    """The commands with which the greedy player wins the game of `data` in landscape."""
+    game = Session(KLONDIKE, data, 5)
+    game.proc.kill()
+    game.proc.wait()
+    game.proc = subprocess.Popen(
+        [KLONDIKE, "--headless", "--script", "-", "--data-dir", data, "--seed", "5", "--size",
+         "1280x720"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+        text=True)
+    moves = []
+
+    def play(command):
+        moves.append(command)
+        game.send(command, "wait 10" if command.startswith("press") else "wait 0.5")
+        return game.dump()
+    last = play_to_the_end(game.open_table(), play, 2000)
+    game.close()
+    if not last["table"]["isGameOver"]:
+        raise unittest.SkipTest("the greedy player cannot win this kept deal")
+    return moves
 
 
 class NoDisplay(unittest.TestCase):

@@ -3,7 +3,8 @@ import os
 import shutil
 import subprocess
 
-# The window opens at 405 x 720: window pixels of design points (origin bottom left).
+# The window opens at 405 x 720 (run_window asks for it): window pixels of design points
+# (origin bottom left).
 PLAY = (202, 534)   # design (360, 330)
 STOCK = (371, 101)  # design (660, 1100)
 
@@ -34,7 +35,8 @@ def run_window(klondike, data, actions, args=""):
     """Starts the game in a window, waits for it, runs the shell `actions` ($wid is the window,
     $pid the game, WAITS's helpers at hand), then gives the game five seconds to end: exit 3
     when no window came, 4 when the game did not end. Answers the finished run."""
-    inner = (WAITS + f'KLONDIKE_VERBOSE=1 "{klondike}" --data-dir "{data}" {args} '
+    inner = (WAITS + f'KLONDIKE_VERBOSE=1 "{klondike}" --data-dir "{data}" --size 405x720 '
+             f'{args} '
              '2> >(tee -a "$trace" >&2) & pid=$!; '
              'wid=$(timeout 20 xdotool search --sync --name "^Klondike$" | head -1); '
              '[ -n "$wid" ] || { kill $pid; exit 3; }; sleep 0.5; ' + actions +

@@ -34,6 +34,8 @@ class WindowHostTest : public ::testing::Test {
         std::filesystem::create_directories(shots);
         engine::sdl::WindowConfig config;
         config.title = "window test";
+        // A remembered 405 x 720, which the tests' points are worked out for.
+        config.placement = engine::sdl::WindowPlacement{};
         config.screenshotDir = shots.string();
         config.enterBackground = [this] { lifecycle.push_back("background"); };
         config.enterForeground = [this] { lifecycle.push_back("foreground"); };

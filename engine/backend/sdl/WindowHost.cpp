@@ -61,7 +61,8 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowConfig& config, std::st
         return fail("no display to open a window on");
     }
     std::unique_ptr<WindowHost> host(new WindowHost(config));
-    const WindowPlacement placement = fittedToScreen(config.placement);
+    const WindowPlacement placement = config.placement ? fittedToScreen(*config.placement)
+                                                       : firstPlacement(director().getWinSize());
     const WindowPosition at = openingPosition(placement);
     host->window_ =
         SDL_CreateWindow(config.title.c_str(), at.x, at.y, placement.width, placement.height,
@@ -147,9 +148,7 @@ void WindowHost::rememberNormalPlacement() {
     const Uint32 flags = SDL_GetWindowFlags(window_);
     if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
     SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
-    WindowPosition at;
-    SDL_GetWindowPosition(window_, &at.x, &at.y);
-    normal_.position = at;
+    normal_.position = framePosition(window_);
 }
 
 WindowPlacement WindowHost::placement() const {
@@ -167,6 +166,7 @@ void WindowHost::toggleFullscreen() {
     // Back at the size and place it had: without a window manager nobody else restores them.
     if (full) {
         SDL_SetWindowSize(window_, normal_.width, normal_.height);
+        // A window manager puts the frame's corner where a window is asked to go.
         if (normal_.position)
             SDL_SetWindowPosition(window_, normal_.position->x, normal_.position->y);
     }

@@ -27,7 +27,8 @@ namespace engine::sdl {
 
 struct WindowConfig {
     std::string title;
-    WindowPlacement placement;
+    // Where the window last was; none for a first window, sized to the screen.
+    std::optional<WindowPlacement> placement;
     // Smaller than this the bar's labels would not read.
     int minWidth = 270;
     int minHeight = 480;
@@ -114,7 +115,9 @@ class WindowHost {
     // The design picture letterboxed into the output pixels, and output pixels per window
     // coordinate (above 1 on a high-density screen).
     Letterbox fit_;
-    // The window's size and position the last time it was neither fullscreen nor maximised.
+    // The window's size and the position of its frame's outer corner the last time it was
+    // neither fullscreen nor maximised: a window manager places the frame there when the window
+    // opens, so the next run opens exactly where this one was.
     WindowPlacement normal_;
     Vec2 pixelsPerPoint_{1, 1};
     SDL_Window* window_ = nullptr;

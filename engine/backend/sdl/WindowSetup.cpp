@@ -16,6 +16,23 @@ namespace {
 // The title bar must stay reachable: this much of the top edge on a display keeps the
 // remembered position.
 constexpr int kGrabbablePixels = 48;
+// Of the usable height a first window takes, leaving room for the title bar and a glance past.
+constexpr double kFirstWindowShare = 0.85;
+// The window's smallest size (WindowConfig's minimum).
+constexpr int kSmallestSide = 270;
+
+struct Borders {
+    int top = 0, left = 0;
+};
+
+Borders bordersOf(SDL_Window* window) {
+    Borders b;
+    int bottom = 0;
+    int right = 0;
+    // Without a window manager there is no frame, and SDL says so by failing.
+    if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &bottom, &right) != 0) return {};
+    return b;
+}
 
 }  // namespace
 
@@ -62,6 +79,29 @@ WindowPlacement fittedToScreen(WindowPlacement placement) {
     placement.width = std::min(placement.width, usable.w);
     placement.height = std::min(placement.height, usable.h);
     return placement;
+}
+
+WindowPlacement firstPlacementIn(const SDL_Rect& usable, Size design) {
+    if (usable.w <= 0 || usable.h <= 0 || design.width <= 0 || design.height <= 0) return {};
+    const double fit = std::min(kFirstWindowShare * usable.h / design.height,
+                                kFirstWindowShare * usable.w / design.width);
+    WindowPlacement first;
+    first.width = std::max(kSmallestSide, static_cast<int>(design.width * fit));
+    first.height = std::max(kSmallestSide, static_cast<int>(design.height * fit));
+    return first;
+}
+
+WindowPlacement firstPlacement(Size design) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
+    return firstPlacementIn(usable, design);
+}
+
+WindowPosition framePosition(SDL_Window* window) {
+    WindowPosition at;
+    SDL_GetWindowPosition(window, &at.x, &at.y);
+    const Borders b = bordersOf(window);
+    return {at.x - b.left, at.y - b.top};
 }
 
 void setWindowIcon(SDL_Window* window, const std::string& image) {
