@@ -17,8 +17,14 @@ from selenium.webdriver.chrome.service import Service
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-DESIGN_W, DESIGN_H = 720, 1280
 PHONE = {"deviceMetrics": {"width": 390, "height": 844, "pixelRatio": 3}, "touch": True}
+# The same phone on its side: the page is wider than tall, so the game lays out in landscape.
+SIDEWAYS_PHONE = {"deviceMetrics": {"width": 844, "height": 390, "pixelRatio": 3}, "touch": True}
+
+
+def design_of(width, height):
+    """The design the game draws a canvas of this shape in."""
+    return (1280, 720) if width > height else (720, 1280)
 
 
 def load_serve_web():
@@ -122,8 +128,7 @@ class Phone:
                       "return [r.left, r.top, r.width, r.height, window.devicePixelRatio];")
         left, top, width, height, ratio = box
         w, h = round(width * ratio), round(height * ratio)
-        # A canvas wider than tall gets the design on its side.
-        design_w, design_h = (DESIGN_H, DESIGN_W) if w > h else (DESIGN_W, DESIGN_H)
+        design_w, design_h = design_of(w, h)
         scale = min(w / design_w, h / design_h)
         off_x = (w - design_w * scale) // 2
         off_y = (h - design_h * scale) // 2

@@ -21,7 +21,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "blackbox"))
 
 from greedy_player import GreedyPlayer, play_to_the_end  # noqa: E402
-from phone import Phone, Site, pixel, wait_until  # noqa: E402
+from phone import SIDEWAYS_PHONE, Phone, Site, pixel, wait_until  # noqa: E402
 
 SITE_DIR = None
 SHOTS = None
@@ -280,18 +280,23 @@ class BFrenchPhone(unittest.TestCase):
 
 
 class BDesktopBrowser(unittest.TestCase):
-    def test_a_mouse_click_on_play_deals_in_a_landscape_window(self):
+    def test_a_mouse_click_on_play_deals_the_landscape_table_in_a_wide_window(self):
         site = Site(SITE_DIR)
         phone = Phone(emulation=None)
         try:
             phone.driver.set_window_size(1000, 600)
             phone.open(site.url)
-            # Letterboxed sideways: a click in the margin touches nothing, one on Play deals.
-            phone.click(-100, 330)
+            # Letterboxed in landscape: a click in a margin (beside the picture when the page is
+            # wider than 16:9, else above it) touches nothing, one on Play deals the landscape
+            # table.
+            width, height = phone.js("var r = document.getElementById('klondike')"
+                                     ".getBoundingClientRect(); return [r.width, r.height];")
+            phone.click(*((-10, 360) if width * 720 > height * 1280 else (640, 725)))
             time.sleep(0.3)
             self.assertEqual(phone.dump()["scene"], "LayerLogo")
             phone.click(*phone.widget_centre("Button_play"))
-            wait_until(lambda: phone.dump()["table"], 10, "the table")
+            table = wait_until(lambda: phone.dump()["table"], 10, "the table")
+            self.assertEqual(table["layout"], "landscape")
         finally:
             phone.quit()
             site.stop()
@@ -478,28 +483,63 @@ class EUpdateNotice(unittest.TestCase):
 
 
 class CWonDeal(unittest.TestCase):
-    """A fresh phone plays seeded deals by touch with the greedy player until one is won."""
+    """A fresh phone plays seeded deals by touch with the greedy player until one is won:
+    upright, and turned on its side, where the page gets the landscape table."""
 
     def test_a_seeded_deal_is_won_by_touch_and_reaches_the_win_dialog(self):
+        self.win_a_deal(Phone, "web-won.png", "portrait")
+
+    def test_a_phone_on_its_side_wins_a_deal_on_the_landscape_table(self):
+        self.win_a_deal(lambda: Phone(emulation=SIDEWAYS_PHONE), "web-won-sideways.png",
+                        "landscape")
+
+    def win_a_deal(self, make_phone, picture, layout):
         site = Site(SITE_DIR)
         try:
             for seed in range(1, 6):
-                phone = Phone()
+                phone = make_phone()
                 try:
                     phone.open(site.url + "?seed=%d" % seed)
-                    dump = self.play_greedily(phone, open_table(phone))
+                    dealt = open_table(phone)
+                    self.assertEqual(dealt["table"]["layout"], layout)
+                    dump = self.play_greedily(phone, dealt)
                     if not dump["table"]["isGameOver"]:
                         continue
                     final = wait_until(
                         lambda: (lambda d: "LayerWinEngine" in d["layers"] and d)(phone.dump()),
                         15, "the win dialog")
-                    phone.screenshot_rgb(os.path.join(SHOTS, "web-won.png"))
+                    phone.screenshot_rgb(os.path.join(SHOTS, picture))
                 finally:
                     phone.quit()
                 self.check_won(final)
                 return
             self.fail("the greedy player won none of the deals of seeds 1 to 5")
         finally:
+            site.stop()
+
+    def test_turning_the_phone_mid_game_lays_the_table_out_sideways_and_back(self):
+        site = Site(SITE_DIR)
+        phone = Phone()
+        try:
+            phone.open(site.url + "?seed=3")
+            upright = open_table(phone)
+            turn = ("Emulation.setDeviceMetricsOverride",
+                    {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True})
+            phone.driver.execute_cdp_cmd(*turn)
+            sideways = wait_until(
+                lambda: (lambda d: d["table"]["layout"] == "landscape" and d)(phone.dump()), 10,
+                "the landscape table")
+            cards = lambda d: [[(c["rank"], c["suit"], c["open"]) for c in p]  # noqa: E731
+                               for p in d["table"]["piles"]]
+            self.assertEqual(cards(sideways), cards(upright), "the same game")
+            stock = sideways["table"]["piles"][STOCK][-1]
+            self.assertEqual((stock["x"], stock["y"]), (125, 640))
+            phone.screenshot_rgb(os.path.join(SHOTS, "web-turned.png"))
+            # A tap on the landscape stock draws.
+            phone.tap(125, 640)
+            wait_until(lambda: phone.dump()["table"]["piles"][WASTE], 5, "a card drawn")
+        finally:
+            phone.quit()
             site.stop()
 
     def play_greedily(self, phone, dump):
