@@ -6,7 +6,7 @@
 namespace {
 
 struct Problems {
-    std::array<std::string, 2> standing;  // by Writer
+    std::array<std::string, 3> standing;  // by Writer
     bool told = false;
 };
 

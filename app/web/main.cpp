@@ -32,6 +32,7 @@
 #include "scene/GameApplication.h"
 #include "scene/LayerLogo.h"
 #include "shell/KeyBindings.h"
+#include "tools/SaveProblem.h"
 
 namespace {
 
@@ -58,6 +59,13 @@ void chooseLanguage() {
     engine::i18n::useLanguage(engine::i18n::hostLanguages());
 }
 
+// The browser keeps nothing of the page's (saves.js says why in the console): the table tells
+// the player that progress cannot be saved.
+void tellSavesNotKept() {
+    SaveProblem::report(SaveProblem::Writer::Storage,
+                        engine::tr("the browser keeps no data for this page"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +80,7 @@ int main(int argc, char** argv) {
     files.setWritablePath(engine::web::kSaveDir);
     chooseLanguage();
     RecordFileOps::install(std::make_unique<SyncedRecordFileOps>());
+    engine::web::whenSavesAreNotKept(tellSavesNotKept);
     // The back key on the title and the table asks to quit: the page asks the player, then
     // leaves by its history.
     auto sdk = std::make_unique<RecordingSdk>();
@@ -133,6 +142,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* klondikePageWords() {
         {"newVersion", engine::tr("A new version is ready")},
         // TRANSLATORS: the button of that notice: the page starts again in the new version.
         {"reload", engine::tr("Reload")},
+        // TRANSLATORS: over the page of a second browser tab: one tab at a time plays.
+        {"inUse", engine::tr("The game is open in another tab")},
+        // TRANSLATORS: over the page of the tab whose game a second tab took over.
+        {"takenOver", engine::tr("The game is now open in another tab; this one no longer saves")},
+        // TRANSLATORS: the button under either: the game plays in this tab instead.
+        {"playHere", engine::tr("Play here")},
     };
     last = words.dump();
     return last.c_str();

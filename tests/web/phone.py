@@ -65,7 +65,7 @@ def wait_until(condition, timeout, what):
 class Phone:
     """One Chromium with a profile of its own (so its IndexedDB and caches start empty)."""
 
-    def __init__(self, emulation=PHONE, language=None):
+    def __init__(self, emulation=PHONE, language=None, prefs=None):
         self.profile = tempfile.mkdtemp(prefix="klondike-chromium-")
         options = webdriver.ChromeOptions()
         for arg in ["--headless=new", "--disable-gpu", "--no-first-run",
@@ -76,9 +76,12 @@ class Phone:
             options.add_argument("--no-sandbox")  # Chromium refuses to run as root otherwise
         if emulation:
             options.add_experimental_option("mobileEmulation", emulation)
+        prefs = dict(prefs or {})
         if language:
             options.add_argument("--lang=" + language)
-            options.add_experimental_option("prefs", {"intl.accept_languages": language})
+            prefs["intl.accept_languages"] = language
+        if prefs:
+            options.add_experimental_option("prefs", prefs)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
         self.driver = webdriver.Chrome(service=Service(driver_path), options=options)

@@ -1,7 +1,7 @@
 // The page around the game: the loading bar, the address as the command line, the game's files
 // (the twice-sized art only for a screen that shows it), the page's language and words (the
-// game's), the service worker that keeps the game offline and the notice of a new version,
-// and the test hooks.
+// game's), the word that the game is open in another tab, the service worker that keeps the game
+// offline and the notice of a new version, and the test hooks.
 (function() {
   var status = document.getElementById('status');
   var fill = document.getElementById('fill');
@@ -11,11 +11,17 @@
   // The game's language and the page's words in it: kept from the last visit for the loading
   // screen, which shows before the game can say them.
   var WORDS = 'klondike-page-words';
+  var elsewhereWords = {
+    inUse: 'The game is open in another tab',
+    takenOver: 'The game is now open in another tab; this one no longer saves',
+    playHere: 'Play here',
+  };
   function useWords(words) {
     document.documentElement.lang = words.lang;
     status.textContent = words.loading + '…';
     document.getElementById('update-text').textContent = words.newVersion;
     document.getElementById('update-reload').textContent = words.reload;
+    if (words.inUse) elsewhereWords = words;
   }
   function gameWords() {
     var json = Module.UTF8ToString(Module._klondikePageWords());
@@ -58,7 +64,29 @@
       status.textContent = 'The game stopped: ' + what;
       loading.classList.remove('gone');
     },
+    // Another tab holds the saves: this one waits, or takes the game over.
+    onSavesInUse: function(takeOver) {
+      showElsewhere(elsewhereWords.inUse, elsewhereWords.playHere, takeOver);
+    },
+    // This tab's saves went to another tab: it writes nothing more, and playing here again
+    // starts over from what that tab kept.
+    onSavesTakenOver: function() {
+      showElsewhere(elsewhereWords.takenOver, elsewhereWords.playHere,
+                    function() { location.reload(); });
+    },
   };
+
+  function showElsewhere(text, button, action) {
+    var panel = document.getElementById('elsewhere');
+    document.getElementById('elsewhere-text').textContent = text;
+    var press = document.getElementById('elsewhere-button');
+    press.textContent = button;
+    press.onclick = function() {
+      panel.classList.add('gone');
+      action();
+    };
+    panel.classList.remove('gone');
+  }
 
   // Hooks for the browser tests: the headless runner's dump, where `press NAME` would tap,
   // whether every save is in IndexedDB, and the script time of the latest frames.
@@ -123,11 +151,22 @@
     window.addEventListener('load', function() {
       navigator.serviceWorker.register('sw.js').then(function(registration) {
         offerUpdate(registration);
-        registration.addEventListener('updatefound', function() {
-          var worker = registration.installing;
+        // A copy that cannot be stored (the browser's storage full) leaves its worker unused;
+        // the game plays on from the network.
+        var watched = null;
+        var watch = function(worker) {
+          if (!worker || worker === watched) return;
+          watched = worker;
           worker.addEventListener('statechange', function() {
             if (worker.state === 'installed') offerUpdate(registration);
+            if (worker.state === 'redundant') {
+              console.warn('klondike: no offline copy: the site could not be stored');
+            }
           });
+        };
+        watch(registration.installing);
+        registration.addEventListener('updatefound', function() {
+          watch(registration.installing);
         });
         // A page left open for days looks for a new build whenever it shows again.
         document.addEventListener('visibilitychange', function() {
