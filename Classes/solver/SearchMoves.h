@@ -5,25 +5,14 @@
 #include <vector>
 
 #include "solver/Pruning.h"
-#include "solver/StockReach.h"
-#include "table/TableState.h"
+#include "solver/SearchState.h"
 
 namespace solver {
 
-// Presses of the stock button to bring a card to the top of the waste (only when `fromPile` is
-// the waste), then the player's move of the top `count` cards of `fromPile` to `toPile`.
-struct SearchMove {
-    int fromPile = 0;
-    int toPile = 0;
-    int count = 0;
-    WasteTop waste;            // with fromPile the waste: where the stock button stops first
-    int priority = 0;          // higher is tried first
-    bool emptiesPile = false;  // a run from the bottom of a tableau pile, turning nothing
-};
-
 // What the next move must do after a move that is worth making only for what it lets follow.
 // Any line that wins can be put in an order where such a move comes right before the first move
-// that needs it, or dropped when none does (it turns no card), so the search tries no other.
+// that needs it, or dropped when none does (it turns no card), so the search tries no other
+// (docs/solver.md).
 struct Duty {
     enum class Kind {
         None,
@@ -44,21 +33,35 @@ struct Duty {
     bool operator==(const Duty&) const = default;
 };
 
+// Draw one without a pass limit: every card of the stock and waste is in reach at every moment.
+inline bool stockIsFree(table::PlayRules rules) {
+    return rules.draw == table::DrawMode::One && rules.passes == table::PassLimit::Off;
+}
+
 // The duty a move leaves behind (none with the prunings off).
-Duty dutyAfter(const SearchMove& move, table::PlayRules rules, Pruning pruning);
+inline Duty dutyAfter(const SearchMove& move, table::PlayRules rules, Pruning pruning) {
+    using Kind = Duty::Kind;
+    using table::isFoundation, table::isTableau;
+    if (pruning == Pruning::Off || !isTableau(move.toPile)) return {};
+    if (isFoundation(move.fromPile)) return {Kind::CoverOrNextDown, move.toPile, move.fromPile};
+    if (move.fromPile == table::WASTE && stockIsFree(rules)) return {Kind::Cover, move.toPile, -1};
+    if (isTableau(move.fromPile) && move.emptiesPile) return {Kind::Fill, move.fromPile, -1};
+    return {};
+}
 
-// Under a duty, only the moves that meet it. Else, when a safe card can go up, that one move
-// alone. Otherwise every legal move but those that can never help: a king from the bottom of
-// its pile to an empty pile; a king to any empty pile but the first; a run moved off a face-up
-// card onto that card's twin (same rank and colour) unless the card it leaves on top can then
-// go up; a foundation card brought down that is safe to go straight back. With the prunings
-// off, every legal move (of the empty piles still only the first: they are alike). `reach` is
-// scratch space for the stock.
-void searchMoves(const table::TableState& t, table::PlayRules rules, Duty duty, Pruning pruning,
-                 std::vector<WasteTop>& reach, std::vector<SearchMove>& out);
+// The key of the position under a duty: it offers fewer moves than the same position free of
+// it, so the two are met apart. No duty: `key`, the position's own (SearchState::key).
+uint64_t keyWithDuty(uint64_t key, const SearchState& s, Duty duty);
 
-// Plays the move on the table: the stock laid out at its split, then the move through `apply`.
-// False when the game refuses it.
-bool playSearchMove(table::TableState& t, const SearchMove& move, table::PlayRules rules);
+// Appends the moves of the position to `out`, best first. Under a duty, only the moves that
+// meet it. Else, when a safe card can go up, that one move alone. Otherwise every legal move but
+// those that can never help: a king from the bottom of its pile to an empty pile; a king to any
+// empty pile but the first; a run moved off a face-up card onto that card's twin (same rank and
+// colour) unless the card it leaves on top can then go up; a foundation card brought down that
+// is safe to go straight back, or that nothing could cover and whose next card could not come
+// down; a card of a free stock that nothing could cover. With the prunings off, every legal move
+// (of the empty piles still only the first: they are alike). `reach` keeps the stock's splits.
+void searchMoves(const SearchState& s, Duty duty, Pruning pruning, ReachedTops& reach,
+                 std::vector<SearchMove>& out);
 
 }  // namespace solver

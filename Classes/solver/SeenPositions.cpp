@@ -1,11 +1,13 @@
 // Linear probing over a power-of-two table kept at most half full.
 #include "solver/SeenPositions.h"
 
+#include <cassert>
+
 namespace solver {
 
 namespace {
 
-constexpr size_t FIRST_SLOTS = size_t{1} << 14;
+constexpr size_t FIRST_SLOTS = size_t{1} << 16;
 
 bool place(std::vector<uint64_t>& slots, uint64_t key) {
     const size_t mask = slots.size() - 1;
@@ -22,15 +24,6 @@ bool place(std::vector<uint64_t>& slots, uint64_t key) {
 
 SeenPositions::SeenPositions() : slots(FIRST_SLOTS, 0) {}
 
-bool SeenPositions::contains(uint64_t key) const {
-    if (key == 0) key = 1;
-    const size_t mask = slots.size() - 1;
-    for (size_t i = key & mask;; i = (i + 1) & mask) {
-        if (slots[i] == key) return true;
-        if (slots[i] == 0) return false;
-    }
-}
-
 bool SeenPositions::insert(uint64_t key) {
     if (key == 0) key = 1;
     if (!place(slots, key)) return false;
@@ -39,6 +32,7 @@ bool SeenPositions::insert(uint64_t key) {
 }
 
 void SeenPositions::grow() {
+    assert(slots.size() < (size_t{1} << SLOT_BITS));
     std::vector<uint64_t> old(slots.size() * 2, 0);
     old.swap(slots);
     for (uint64_t key : old) {

@@ -1,16 +1,13 @@
-// Depth-first search over the positions of a deal with a memory of the positions met, on the
-// table value and its own steps; the winning line is replayed through the game to be sure.
+// Depth-first search over the positions of a deal with a memory of the positions met, on a
+// position of its own changed in place; the winning line is replayed through the game to be sure.
 #include "solver/Solver.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <memory>
 
-#include "solver/PositionKey.h"
 #include "solver/SearchMoves.h"
 #include "solver/SeenPositions.h"
-#include "table/TableRules.h"
 #include "table/TableStep.h"
 
 namespace solver {
@@ -24,27 +21,32 @@ using Clock = std::chrono::steady_clock;
 // How often, in positions, the search looks at the clock and the stop flag.
 constexpr long CHECK_EVERY = 512;
 
+// Room for the moves of the deepest lines most deals reach, made once: the move lists of all
+// the positions on the line lie one after the other.
+constexpr size_t MOVES_RESERVED = size_t{1} << 14;
+constexpr size_t FRAMES_RESERVED = size_t{1} << 10;
+
 // The auto-collect finishes from here: no face-down card in the tableau, each pile falls in rank
 // from bottom to top, so the lowest card not yet up always lies free somewhere, and no suit
 // misses a card below one still to go up (a position of fewer than 52 cards may).
-bool collectFinishes(const TableState& t) {
-    if (!checkAllPokerIsOpen(t)) return false;
-    std::array<int, SUIT_COUNT> height{}, highest{}, left{};
-    for (int p = 0; p < PILE_COUNT; ++p) {
-        const Pile& pile = t.piles[p];
-        for (size_t i = 0; i < pile.size(); ++i) {
-            const PokerData c = pile[i].card;
-            if (isFoundation(p)) {
-                height[c.suit] = std::max(height[c.suit], c.rank);
-                continue;
-            }
-            if (isTableau(p) && i > 0 && c.rank >= pile[i - 1].card.rank) return false;
-            highest[c.suit] = std::max(highest[c.suit], c.rank);
-            ++left[c.suit];
+bool collectFinishes(const SearchState& s) {
+    if (s.hiddenCards() > 0) return false;
+    std::array<int, SUIT_COUNT> highest{}, left{};
+    auto count = [&](Card c) {
+        const PokerData card = pokerOf(c);
+        highest[card.suit] = std::max(highest[card.suit], card.rank);
+        ++left[card.suit];
+    };
+    for (int p = TABLEAU_FIRST; p <= TABLEAU_LAST; ++p) {
+        const SearchState::Pile& pile = s.pile(p);
+        for (int i = 0; i < pile.size; ++i) {
+            if (i > 0 && pile.cards[i] / SUIT_COUNT >= pile.cards[i - 1] / SUIT_COUNT) return false;
+            count(pile.cards[i]);
         }
     }
-    for (int s = 0; s < SUIT_COUNT; ++s) {
-        if (left[s] > 0 && highest[s] - height[s] != left[s]) return false;
+    for (int i = 0; i < s.stockAt().cards; ++i) count(s.stockCard(i));
+    for (int suit = 0; suit < SUIT_COUNT; ++suit) {
+        if (left[suit] > 0 && highest[suit] - s.height(suit) != left[suit]) return false;
     }
     return true;
 }
@@ -55,25 +57,42 @@ class Search {
     // may miss wins and so proves nothing lost, but finds most wins far sooner.
     Search(PlayRules rules, const Budget& budget, Pruning pruning, size_t breadth,
            Clock::time_point start)
-        : rules(rules), budget(budget), pruning(pruning), breadth(breadth), start(start) {}
+        : rules(rules), budget(budget), pruning(pruning), breadth(breadth), start(start) {
+        moves.reserve(MOVES_RESERVED);
+        frames.reserve(FRAMES_RESERVED);
+        childKeys.reserve(MOVES_RESERVED);
+    }
 
     Answer run(const TableState& position);
 
   private:
+    // A position on the line being searched: its moves are moves[begin, end), `next` the next
+    // to try; `undo` takes back the move that led to it.
     struct Frame {
-        TableState t;
-        Duty duty;
-        std::vector<SearchMove> moves;
+        size_t begin = 0;
         size_t next = 0;
+        SearchState::Undo undo;
     };
 
-    Frame& frame(size_t depth);
-    void expand(Frame& f);
+    // The keys of the position a move leads to, its own and under the move's duty: one for each
+    // move in `moves`.
+    struct ChildKey {
+        uint64_t free;
+        uint64_t withDuty;
+        Duty duty;
+    };
+
+    // Puts the position's moves on the stack, the line one position deeper.
+    void expand(SearchState& s, Duty duty, const SearchState::Undo& undo);
+    ChildKey childKey(const SearchState& s, const SearchMove& m) const;
+    bool metBefore(const ChildKey& k) const;
+    // Remembers the position as met: false when it was met before.
+    bool firstMeeting(const ChildKey& k);
     size_t bytes() const;
     bool outOfBudget();
     // The line of the moves on the stack, with the stock presses spelled out, played on the
     // position to check it; empty when the game refuses any step of it.
-    std::vector<LineStep> line(const TableState& position, size_t depth) const;
+    std::vector<LineStep> line(const TableState& position) const;
 
     PlayRules rules;
     Budget budget;
@@ -81,30 +100,57 @@ class Search {
     size_t breadth;
     Clock::time_point start;
     SeenPositions seen;
-    std::vector<std::unique_ptr<Frame>> frames;
-    std::vector<WasteTop> reach;
+    std::vector<SearchMove> moves;
+    std::vector<Frame> frames;
+    ReachedTops reach;
+    std::vector<ChildKey> childKeys;
     long states = 0;
 };
 
-Search::Frame& Search::frame(size_t depth) {
-    while (frames.size() <= depth) frames.push_back(std::make_unique<Frame>());
-    return *frames[depth];
-}
-
-// The memory of positions and the frames of the deepest line, which only grow.
-size_t Search::bytes() const {
-    size_t total = seen.bytes();
-    for (const std::unique_ptr<Frame>& f : frames) {
-        total += sizeof(Frame) + f->moves.capacity() * sizeof(SearchMove);
-        for (const Pile& pile : f->t.piles) total += pile.capacity() * sizeof(TableCard);
+// The moves of the position, less those whose positions were met before: the memory is asked
+// about all of them at once, so that their lookups wait for memory together.
+void Search::expand(SearchState& s, Duty duty, const SearchState::Undo& undo) {
+    const size_t begin = moves.size();
+    searchMoves(s, duty, pruning, reach, moves);
+    if (breadth > 0 && moves.size() - begin > breadth) moves.resize(begin + breadth);
+    for (size_t i = begin; i < moves.size(); ++i) {
+        const SearchMove& m = moves[i];
+        const SearchState::Undo u = s.play(m);
+        childKeys.push_back(childKey(s, m));
+        s.undo(m, u);
+        seen.prefetch(childKeys.back().free);  // and the key under a duty: see keyWithDuty
     }
-    return total;
+    size_t kept = begin;
+    for (size_t i = begin; i < moves.size(); ++i) {
+        if (metBefore(childKeys[i])) continue;
+        moves[kept] = moves[i];
+        childKeys[kept++] = childKeys[i];
+    }
+    moves.resize(kept);
+    childKeys.resize(kept);
+    frames.push_back({begin, begin, undo});
 }
 
-void Search::expand(Frame& f) {
-    searchMoves(f.t, rules, f.duty, pruning, reach, f.moves);
-    if (breadth > 0 && f.moves.size() > breadth) f.moves.resize(breadth);
-    f.next = 0;
+Search::ChildKey Search::childKey(const SearchState& s, const SearchMove& m) const {
+    const uint64_t key = s.key();
+    const Duty duty = dutyAfter(m, rules, pruning);
+    return {key, keyWithDuty(key, s, duty), duty};
+}
+
+// The position met before free of any duty has had every move it offers tried.
+bool Search::metBefore(const ChildKey& k) const {
+    return (k.duty.kind != Duty::Kind::None && seen.contains(k.free)) || seen.contains(k.withDuty);
+}
+
+bool Search::firstMeeting(const ChildKey& k) {
+    return (k.duty.kind == Duty::Kind::None || !seen.contains(k.free)) && seen.insert(k.withDuty);
+}
+
+// The memory of positions and the room for the deepest line, which only grow.
+size_t Search::bytes() const {
+    return seen.bytes() + moves.capacity() * sizeof(SearchMove) +
+           frames.capacity() * sizeof(Frame) + childKeys.capacity() * sizeof(ChildKey) +
+           sizeof(SearchState);
 }
 
 bool Search::outOfBudget() {
@@ -120,67 +166,59 @@ Answer Search::run(const TableState& position) {
         answer.verdict = Verdict::Winnable;
         return answer;
     }
-    if (collectFinishes(position)) {
+    SearchState s(position, rules);
+    if (collectFinishes(s)) {
         answer.verdict = Verdict::Winnable;
         answer.line.push_back({LineStep::Kind::Collect});
         return answer;
     }
     if (budget.stop && budget.stop->load(std::memory_order_relaxed)) return answer;
-    Frame& root = frame(0);
-    root.t = position;
-    root.t.moveSteps.clear();
-    root.t.dealRecord.clear();
-    root.duty = {};
-    seen.insert(positionKey(root.t, rules));
+    seen.insert(s.key());
     states = 1;
-    expand(root);
+    expand(s, {}, {});
 
-    size_t depth = 0;
     for (;;) {
-        Frame& f = frame(depth);
-        if (f.next == f.moves.size()) {
-            if (depth == 0) {
+        Frame& f = frames.back();
+        if (f.next == moves.size()) {
+            if (frames.size() == 1) {
                 if (breadth == 0) answer.verdict = Verdict::Lost;
                 break;
             }
-            --depth;
+            const SearchState::Undo undo = f.undo;
+            moves.resize(f.begin);
+            childKeys.resize(f.begin);
+            frames.pop_back();
+            s.undo(moves[frames.back().next - 1], undo);
             continue;
         }
-        const SearchMove& move = f.moves[f.next++];
-        Frame& child = frame(depth + 1);
-        child.t = f.t;
-        if (!playSearchMove(child.t, move, rules)) {
-            assert(!"the search made a move the game refuses");
-            continue;
-        }
-        if (collectFinishes(child.t)) {
-            answer.line = line(position, depth);
+        const SearchMove move = moves[f.next];
+        const ChildKey key = childKeys[f.next++];
+        const SearchState::Undo undo = s.play(move);
+        if (collectFinishes(s)) {
+            answer.line = line(position);
             // A line the game would refuse proves nothing: rather no answer than a false one.
             assert(!answer.line.empty());
             if (!answer.line.empty()) answer.verdict = Verdict::Winnable;
             break;
         }
-        child.duty = dutyAfter(move, rules, pruning);
-        const uint64_t key = positionKey(child.t, rules);
-        // The position met before free of any duty has had every move it offers tried.
-        if (child.duty.kind != Duty::Kind::None && seen.contains(key)) continue;
-        if (!seen.insert(keyWithDuty(key, child.t, child.duty))) continue;
+        if (!firstMeeting(key)) {
+            s.undo(move, undo);
+            continue;
+        }
         ++states;
         if (outOfBudget()) break;
-        expand(child);
-        ++depth;
+        expand(s, key.duty, undo);
     }
     answer.states = states;
     answer.memoryBytes = bytes();
     return answer;
 }
 
-std::vector<LineStep> Search::line(const TableState& position, size_t depth) const {
+std::vector<LineStep> Search::line(const TableState& position) const {
     std::vector<LineStep> steps;
     TableState t = position;
-    for (size_t d = 0; d <= depth; ++d) {
-        const Frame& f = *frames[d];
-        const SearchMove& move = f.moves[f.next - 1];
+    for (const Frame& f : frames) {
+        const SearchMove& move = moves[f.next - 1];
         const int presses = move.fromPile == WASTE ? move.waste.presses : 0;
         for (int press = 0; press < presses; ++press) {
             steps.push_back(

@@ -3,7 +3,6 @@
 #include "solver/StockReach.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 
 namespace solver {
@@ -20,11 +19,11 @@ bool refused(const WasteTop& at, PlayRules rules) {
 
 }  // namespace
 
-void reachableWasteTops(const TableState& t, PlayRules rules, std::vector<WasteTop>& out) {
+void reachableWasteTops(StockAt start, PlayRules rules, std::vector<WasteTop>& out) {
     out.clear();
-    const int cards = static_cast<int>(t.piles[WASTE].size() + t.piles[STOCK].size());
+    const int cards = start.cards;
     const int perDraw = rules.draw == DrawMode::Three ? 3 : 1;
-    WasteTop at{static_cast<int>(t.piles[WASTE].size()), 0, t.drawsLeft, t.passesLeft};
+    WasteTop at{start.wasteSize, 0, start.drawsLeft, start.passesLeft};
     uint64_t seen = uint64_t{1} << at.wasteSize;
     if (at.wasteSize > 0) out.push_back(at);
     bool recycled = false;
@@ -45,30 +44,6 @@ void reachableWasteTops(const TableState& t, PlayRules rules, std::vector<WasteT
             break;
         }
     }
-}
-
-PokerData wasteTopCard(const TableState& t, const WasteTop& top) {
-    const Pile& waste = t.piles[WASTE];
-    const Pile& stock = t.piles[STOCK];
-    const int w = static_cast<int>(waste.size());
-    assert(top.wasteSize >= 1 && top.wasteSize <= w + static_cast<int>(stock.size()));
-    if (top.wasteSize <= w) return waste[top.wasteSize - 1].card;
-    return stock[stock.size() - static_cast<size_t>(top.wasteSize - w)].card;
-}
-
-void pressTo(TableState& t, const WasteTop& top) {
-    Pile& waste = t.piles[WASTE];
-    Pile& stock = t.piles[STOCK];
-    while (static_cast<int>(waste.size()) < top.wasteSize) {
-        waste.push_back({stock.back().card, true});
-        stock.pop_back();
-    }
-    while (static_cast<int>(waste.size()) > top.wasteSize) {
-        stock.push_back({waste.back().card, false});
-        waste.pop_back();
-    }
-    t.drawsLeft = top.drawsLeft;
-    t.passesLeft = top.passesLeft;
 }
 
 }  // namespace solver

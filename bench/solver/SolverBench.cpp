@@ -68,14 +68,19 @@ double percentile(std::vector<double> sorted, double p) {
     return sorted[i];
 }
 
-// One deal per iteration, the seeds 1 to 1000 over and over.
+// One deal per iteration, the seeds 1 to 1000 over and over; states_per_s counts the positions
+// searched in a second of one core.
 void BM_SolveDeal(benchmark::State& state, int draw) {
     long seed = 0;
+    double states = 0;
     for (auto _ : state) {
         const TableState t = dealOf(seed % 1000 + 1, Deals::Game);
         ++seed;
-        benchmark::DoNotOptimize(solver::solve(t, rulesOf(draw), oneSecond()));
+        const solver::Answer a = solver::solve(t, rulesOf(draw), oneSecond());
+        states += static_cast<double>(a.states);
+        benchmark::DoNotOptimize(a);
     }
+    state.counters["states_per_s"] = benchmark::Counter(states, benchmark::Counter::kIsRate);
 }
 
 void BM_SolveDeals(benchmark::State& state, int draw, Deals deals) {

@@ -1,6 +1,6 @@
 // Positions that play alike share the search's key; positions that do not, do not.
 #include "SolverFixture.h"
-#include "solver/PositionKey.h"
+#include "solver/SearchMoves.h"
 #include "solver/SeenPositions.h"
 
 namespace solvertest {
@@ -34,13 +34,15 @@ TEST(PositionKey, AlikePositionsShareTheirKeyAndOthersDoNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(positionKey(tableOf(c.a), c.rules) == positionKey(tableOf(c.b), c.rules), c.same);
+        EXPECT_EQ(
+            SearchState(tableOf(c.a), c.rules).key() == SearchState(tableOf(c.b), c.rules).key(),
+            c.same);
     }
 }
 
 TEST(PositionKey, ADutyMakesAPositionOfItsOwn) {
-    const TableState t = tableOf("0: #50 93 1: 82");
-    const uint64_t free = positionKey(t, DRAW_ONE);
+    const SearchState t(tableOf("0: #50 93 1: 82"), DRAW_ONE);
+    const uint64_t free = t.key();
     EXPECT_EQ(keyWithDuty(free, t, {}), free);
     EXPECT_NE(keyWithDuty(free, t, {Duty::Kind::Cover, 1, -1}), free);
     EXPECT_NE(keyWithDuty(free, t, {Duty::Kind::Cover, 0, -1}),

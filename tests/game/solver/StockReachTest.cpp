@@ -4,7 +4,7 @@
 #include <set>
 
 #include "SolverFixture.h"
-#include "solver/StockReach.h"
+#include "solver/SearchState.h"
 
 namespace solvertest {
 namespace {
@@ -27,6 +27,8 @@ TableState scrambled(long seed, std::mt19937& rng) {
     return t;
 }
 
+// Presses keep the stock and waste in one card order and move only the split: each reached
+// split is the waste size, counters and top card that many presses of the button give.
 TEST(StockReach, EveryReachedSplitIsWhatThatManyPressesOfTheButtonGive) {
     std::mt19937 rng(19);
     std::vector<WasteTop> reach;
@@ -34,18 +36,21 @@ TEST(StockReach, EveryReachedSplitIsWhatThatManyPressesOfTheButtonGive) {
         const TableState t = scrambled(seed, rng);
         for (const PlayRules rules : ALL_RULES) {
             SCOPED_TRACE(printTable(t));
-            reachableWasteTops(t, rules, reach);
+            const SearchState before(t, rules);
+            reachableWasteTops(before.stockAt(), rules, reach);
             for (const WasteTop& top : reach) {
                 TableState pressed = t;
                 for (int i = 0; i < top.presses; ++i) {
                     ASSERT_TRUE(apply(pressed, Step::stock(), rules).accepted) << i;
                 }
-                TableState laid = t;
-                pressTo(laid, top);
-                EXPECT_EQ(laid.piles, pressed.piles);
-                EXPECT_EQ(laid.drawsLeft, pressed.drawsLeft);
-                EXPECT_EQ(laid.passesLeft, pressed.passesLeft);
-                EXPECT_EQ(wasteTopCard(t, top), pressed.piles[WASTE].back().card);
+                const SearchState after(pressed, rules);
+                EXPECT_EQ(after.stockAt().wasteSize, top.wasteSize);
+                EXPECT_EQ(pressed.drawsLeft, top.drawsLeft);
+                EXPECT_EQ(pressed.passesLeft, top.passesLeft);
+                EXPECT_EQ(before.wasteTop(top), cardOf(pressed.piles[WASTE].back().card));
+                for (int i = 0; i < before.stockAt().cards; ++i) {
+                    EXPECT_EQ(after.stockCard(i), before.stockCard(i)) << "card " << i;
+                }
             }
         }
     }
@@ -58,7 +63,7 @@ TEST(StockReach, NoSplitThePressesReachIsMissingOrReachedLater) {
         const TableState t = scrambled(seed, rng);
         for (const PlayRules rules : ALL_RULES) {
             SCOPED_TRACE(printTable(t));
-            reachableWasteTops(t, rules, reach);
+            reachableWasteTops(SearchState(t, rules).stockAt(), rules, reach);
             // Pressing on for three passes' worth meets every split there is.
             TableState pressed = t;
             const int cards = static_cast<int>(t.piles[WASTE].size() + t.piles[STOCK].size());
