@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""One player's session in a window, run inside an X display (bench/measure starts it under
-Xvfb): starts the game, leaves it alone on each screen in turn and prints one JSON line of what
-every state cost, counted over all the game's threads from /proc.
-   window_session.py GAME DATA_DIR SECONDS new|returning
+"""One player's session in a window, run inside an X display (bench/measure gives it one):
+starts the game, leaves it alone on each screen in turn and prints one JSON line of what every
+state cost, counted over all the game's threads from /proc.
+   window_session.py GAME DATA_DIR SECONDS new|returning [WIDTHxHEIGHT]
 A new player goes title, Play, tutorial, its close button, dealt table, a stock tap (the clock
-runs); a returning player goes title, Play, dealt table, stock. Sound comes from whatever
-SDL_AUDIODRIVER says (bench/measure passes "dummy" to play the music, nothing for silence)."""
+runs); a returning player goes title, Play, dealt table, stock. The window is 405 x 720 unless
+a size is given. Sound comes from what the environment offers (bench/measure's sound paths)."""
 import json, os, subprocess, sys, time
 
 # Window points of the 405 x 720 window: Play on the title, the tutorial's close button, the
-# stock on the table.
+# stock on the table; a larger window has them where its scale puts them.
 PLAY, CLOSE, STOCK = (202, 534), (202, 590), (376, 101)
+# Threads that play sound: SDL's device threads, the backend's own and the sound server's
+# client thread.
+AUDIO_THREADS = ("SDLAudio", "audio", "PulseHotplug")
 
 
 def threads(pid):
@@ -49,7 +52,7 @@ def left_alone(pid, seconds):
         kinds = [""]
         if tid == str(pid):
             kinds.append("main")
-        elif name.startswith("SDLAudio"):
+        elif name.startswith(AUDIO_THREADS):
             kinds.append("audio")
         for kind in kinds:
             totals[kind][0] += ns - ns0
@@ -63,9 +66,11 @@ def left_alone(pid, seconds):
 
 def main():
     game, data, seconds, player = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]
+    size = sys.argv[5] if len(sys.argv) > 5 else "405x720"
+    scale = int(size.split("x")[0]) / 405
     # One deal for every run, so that tables compare.
-    proc = subprocess.Popen([game, "--data-dir", data, "--seed", "1"], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+    proc = subprocess.Popen([game, "--data-dir", data, "--seed", "1", "--size", size],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     found = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--name", "^Klondike$"],
                            capture_output=True, text=True).stdout.split()
     if not found:
@@ -74,8 +79,8 @@ def main():
     window = found[0]
 
     def click(point):
-        subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]),
-                        "click", "1"], check=True)
+        x, y = (str(round(v * scale)) for v in point)
+        subprocess.run(["xdotool", "mousemove", "--window", window, x, y, "click", "1"], check=True)
 
     out = {}
     # The intro is over and the sound device open: the title's pulse is what is left.
