@@ -92,8 +92,10 @@ bool HeadlessRunner::execute(const ScriptCommand& c) {
             }
             break;
         case K::Size:
-            // A window resized or a phone turned: a frame of another shape, at once.
+            // A window resized or a phone turned: a frame of another shape, at once, then one
+            // frame (as after a key), which also lets go of what the turn made and dropped.
             engine::Director::getInstance()->setFrameSize(f(0), f(1));
+            runFrames(1);
             break;
         case K::Quit:
             quit_ = true;
