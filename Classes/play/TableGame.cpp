@@ -1,6 +1,11 @@
-// The deal's steps, its clearing and laying out, and its clock; the store's figures follow.
+// The deal's steps, its clearing and laying out, the player's hand, and the clock; the
+// store's figures follow the deal.
 #include "play/TableGame.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "table/RestingPlace.h"
 #include "table/TableDeal.h"
 #include "table/TableFigures.h"
 #include "tools/uiData.h"
@@ -16,19 +21,100 @@ void TableGame::mirrorFigures() const {
     uiData::curMoveStep = tableState.steps;
 }
 
-table::Outcome TableGame::apply(const table::Step& step) {
+namespace {
+
+// Play time without a card turned or put up after which the solver is asked whether the game
+// can still be won.
+constexpr float kStandStillSeconds = 60;
+
+int faceDownCards(const table::TableState& t) {
+    int n = 0;
+    for (int p = table::TABLEAU_FIRST; p <= table::TABLEAU_LAST; ++p) {
+        for (const table::TableCard& c : t.piles[p]) n += !c.isOpen;
+    }
+    return n;
+}
+
+int cardsUp(const table::TableState& t) {
+    int n = 0;
+    for (int f = table::FOUNDATION_FIRST; f <= table::FOUNDATION_LAST; ++f) {
+        n += static_cast<int>(t.piles[f].size());
+    }
+    return n;
+}
+
+}  // namespace
+
+table::Outcome TableGame::applyToTable(const table::Step& step) {
+    const table::TableState before = tableState;
     table::Outcome out = table::apply(tableState, step, playRules());
     if (out.accepted) {
         ++tableVersion;
         mirrorFigures();
+        notePlayProgress(before);
+        addRefan(out, before);
     }
+    if (out.locksTouch) tablePhase = Phase::Flying;
     return out;
+}
+
+void TableGame::addRefan(table::Outcome& out, const table::TableState& before) const {
+    for (int p = table::TABLEAU_FIRST; p <= table::TABLEAU_LAST; ++p) {
+        const table::Pile& was = before.piles[p];
+        const table::Pile& now = tableState.piles[p];
+        for (int i = 0;
+             i < static_cast<int>(std::min(was.size(), now.size())) && was[i].card == now[i].card;
+             ++i) {
+            if (table::restingPlaceAt(tableState, *layout, p, i).position ==
+                table::restingPlaceAt(before, *layout, p, i).position) {
+                continue;
+            }
+            table::Motion m;
+            m.card = now[i].card;
+            m.pile = p;
+            m.index = i;
+            m.moves = true;
+            m.duration = table::MOVE_TIME;
+            out.motions.push_back(m);
+        }
+    }
+}
+
+// A step that turned a card or put one up starts the stand-still's clock over.
+void TableGame::notePlayProgress(const table::TableState& before) {
+    if (faceDownCards(tableState) < faceDownCards(before) ||
+        cardsUp(tableState) > cardsUp(before)) {
+        standStillSince = uiData::curTimeInGame;
+    }
+}
+
+bool TableGame::takeStandStill() {
+    if (!standStillSince || tableState.isGameOver ||
+        uiData::curTimeInGame - *standStillSince < kStandStillSeconds) {
+        return false;
+    }
+    standStillSince.reset();
+    return true;
+}
+
+void TableGame::resumeClock(float seconds) {
+    uiData::curTimeInGame = seconds;
+    standStillSince = seconds;
+}
+
+TableGame::Shown TableGame::apply(const table::Step& step) {
+    Shown shown = letGo(LetGo::PutBack);
+    shown.outcome = applyToTable(step);
+    return shown;
 }
 
 void TableGame::clear() {
     const std::vector<PokerData> record = tableState.dealRecord;
     tableState = table::TableState{};
     tableState.dealRecord = record;
+    heldHand.reset();
+    tablePhase = Phase::Idle;
+    standStillSince = 0.0f;
     ++tableVersion;
     mirrorFigures();
     uiData::curTimeInGame = 0;
@@ -36,6 +122,8 @@ void TableGame::clear() {
 
 void TableGame::lay(table::TableState t) {
     tableState = std::move(t);
+    heldHand.reset();
+    tablePhase = Phase::Idle;
     mirrorFigures();
 }
 
@@ -47,4 +135,97 @@ bool TableGame::tick(float seconds) {
     if (!table::clockRuns(tableState)) return false;
     uiData::curTimeInGame += seconds;
     return true;
+}
+
+std::optional<table::Pick> TableGame::press(int pile, int index, HandFrom from, engine::Vec2 at) {
+    if (tablePhase != Phase::Idle || tableState.isGameOver || !table::isPile(pile)) {
+        return std::nullopt;
+    }
+    const table::Pick pick{pile, static_cast<int>(tableState.piles[pile].size()) - index};
+    if (index < 0 || !table::isValidPick(tableState, pick)) return std::nullopt;
+    heldHand = Hand{pick, from, at, false, {}};
+    tablePhase = Phase::Holding;
+    return pick;
+}
+
+std::optional<engine::Vec2> TableGame::dragTo(engine::Vec2 at) {
+    if (!holds(HandFrom::Touch)) return std::nullopt;
+    const engine::Vec2 offset(std::trunc(at.x - heldHand->touchBeginPos.x),
+                              std::trunc(at.y - heldHand->touchBeginPos.y));
+    if (offset.x == 0 && offset.y == 0) return std::nullopt;
+    heldHand->isDragged = true;
+    heldHand->dragOffset = offset;
+    return offset;
+}
+
+std::optional<int> TableGame::dropTarget(const table::PositionOf& shownAt) const {
+    if (!heldHand) return std::nullopt;
+    const table::Pick pick = heldHand->pick;
+    const table::PositionOf atRest = [this](int pile, int index) {
+        engine::Vec2 at = table::restingPlaceAt(tableState, *layout, pile, index).position;
+        const int size = static_cast<int>(tableState.piles[pile].size());
+        if (pile == heldHand->pick.fromPile && index >= size - heldHand->pick.count) {
+            at = at + heldHand->dragOffset;
+        }
+        return at;
+    };
+    const table::PositionOf& where = shownAt ? shownAt : atRest;
+    const int bottom = static_cast<int>(tableState.piles[pick.fromPile].size()) - pick.count;
+    const int to =
+        table::dropDestination(tableState, pick, where(pick.fromPile, bottom), *layout, where);
+    return to < 0 ? std::nullopt : std::optional<int>(to);
+}
+
+std::optional<int> TableGame::tapTarget() const {
+    if (!heldHand) return std::nullopt;
+    const int to = table::tapDestination(tableState, heldHand->pick);
+    return to < 0 ? std::nullopt : std::optional<int>(to);
+}
+
+TableGame::Shown TableGame::moveHand(int to) {
+    if (!heldHand) return {};
+    const table::Pick pick = heldHand->pick;
+    heldHand.reset();
+    tablePhase = Phase::Idle;
+    return {std::nullopt, std::nullopt,
+            applyToTable(table::Step::move(pick.fromPile, to, pick.count))};
+}
+
+TableGame::Shown TableGame::letGo(LetGo how) {
+    if (!heldHand) return {};
+    Shown shown;
+    shown.letGo = Shown::Released{heldHand->pick, how};
+    heldHand.reset();
+    tablePhase = Phase::Idle;
+    if (how == LetGo::PutBack) return shown;
+    // Their flights land as a move's do, freeing the table.
+    tablePhase = Phase::Flying;
+    shown.outcome.sounds.push_back(how == LetGo::SlideBack ? table::SOUND_MOVE : SOUND_SHAKE);
+    return shown;
+}
+
+TableGame::Shown TableGame::drop(const table::PositionOf& shownAt) {
+    if (!holds(HandFrom::Touch)) return {};
+    const bool dragged = heldHand->isDragged;
+    const std::optional<int> to = dragged ? dropTarget(shownAt) : tapTarget();
+    if (to) return moveHand(*to);
+    return letGo(dragged ? LetGo::SlideBack : LetGo::Shake);
+}
+
+TableGame::Shown TableGame::putDown(int pile) {
+    if (!holds(HandFrom::Keys)) return {};
+    const table::Pick pick = heldHand->pick;
+    const table::Pile& from = tableState.piles[pick.fromPile];
+    std::optional<int> to;
+    if (pile == pick.fromPile) {
+        to = tapTarget();
+    } else if (table::acceptsPick(tableState, pile, from[from.size() - pick.count].card,
+                                  pick.count)) {
+        to = pile;
+    }
+    return to ? moveHand(*to) : letGo(LetGo::Shake);
+}
+
+void TableGame::landed() {
+    if (tablePhase == Phase::Flying) tablePhase = Phase::Idle;
 }

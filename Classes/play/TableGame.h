@@ -1,16 +1,57 @@
 // The game on the table as a value, between the rules and the table scene: the running deal,
-// the steps applied to it and the deal's clock. It holds no node; the scene shows what each
-// call answers.
+// the steps applied to it, the player's hand and the deal's clock. It holds no node; the scene
+// shows what each call answers.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Types.h"
+#include "table/TableHitTest.h"
+#include "table/TableLayout.h"
+#include "table/TableRules.h"
 #include "table/TableState.h"
 #include "table/TableStep.h"
 
 class TableGame {
   public:
+    // What the table does with the player's input. Auto-collect is no phase of its own: its
+    // ticks wait while the hand holds cards and go on while the hand's cards fly.
+    enum class Phase {
+        Idle,     // waiting for the player
+        Holding,  // the hand holds cards, lifted by a touch or by Enter
+        Flying,   // cards the hand let go are on their way: no pick until one has landed
+    };
+    enum class HandFrom { Touch, Keys };
+    // The cards the player holds: the top `pick.count` cards of pile `pick.fromPile`.
+    struct Hand {
+        table::Pick pick;
+        HandFrom from = HandFrom::Touch;
+        engine::Vec2 touchBeginPos;
+        bool isDragged = false;
+        engine::Vec2 dragOffset;  // whole pixels from touchBeginPos, once dragged
+    };
+    // How held cards go home without a move.
+    enum class LetGo {
+        PutBack,    // at once, without a sound: a step or a turn of the screen came between
+        SlideBack,  // a refused drop flies back
+        Shake,      // a refused tap or Enter shakes where it lies
+    };
+    // What the view is to show after a call: cards the hand lifted or let go of, then the
+    // step's outcome (its sounds are also a refusal's).
+    struct Shown {
+        std::optional<table::Pick> lifted;
+        struct Released {
+            table::Pick pick;
+            LetGo how = LetGo::PutBack;
+        };
+        std::optional<Released> letGo;
+        table::Outcome outcome;
+    };
+    static constexpr std::string_view SOUND_SHAKE = "music/shake.ogg";
+
     const table::TableState& table() const { return tableState; }
     // The stock rules the settings hold now.
     static table::PlayRules playRules();
@@ -18,8 +59,12 @@ class TableGame {
     // (the solver's) are checked against it.
     uint64_t version() const { return tableVersion; }
 
-    // One step of play; an accepted one moves the store's figures with the deal's.
-    table::Outcome apply(const table::Step& step);
+    // The pile positions in use (the scene's LIST_XY): where cards rest and slots lie.
+    void setLayout(const table::PileSpots& spots) { layout = &spots; }
+
+    // One step of play; an accepted one moves the store's figures with the deal's. Cards the
+    // hand holds go back first, so that the piles never change under them.
+    Shown apply(const table::Step& step);
     // The table emptied for a new or replayed deal: piles and history gone, figures 0, the
     // stock's counters full. The deal record stays, for a replay.
     void clear();
@@ -29,13 +74,57 @@ class TableGame {
     // The stock laid by `lay` dealt into the tableau.
     table::Outcome dealCard();
 
+    Phase phase() const { return tablePhase; }
+    const std::optional<Hand>& hand() const { return heldHand; }
+    bool holds(HandFrom from) const { return heldHand && heldHand->from == from; }
+
+    // A touch at `at`, or Enter, lifts the card at `index` of `pile` with every card above it:
+    // a face-up run of a tableau pile, or the top card of a foundation or the waste. Only an
+    // empty hand lifts, with no card of the last move still flying, and not on a won deal.
+    // Answers the cards lifted.
+    std::optional<table::Pick> press(int pile, int index, HandFrom from, engine::Vec2 at = {});
+    // The touch holding cards is at `at`: the offset they follow it by, in whole pixels; nothing
+    // while it has not moved a whole pixel (it stays a tap).
+    std::optional<engine::Vec2> dragTo(engine::Vec2 at);
+    // The touch lets go. Dragged, the cards land on the first pile their bottom card overlaps
+    // and that accepts them, else slide back; tapped, they go where a tap sends them, else
+    // shake. `shownAt` says where the view shows each card now (by default where it rests, the
+    // held ones moved by the drag).
+    Shown drop(const table::PositionOf& shownAt = nullptr);
+    // Enter on `pile` with cards in the hand: on their own pile, where a tap would send them;
+    // on another, there if it accepts them; else they shake.
+    Shown putDown(int pile);
+    // The parts of a drop: the pile a drag lands on, where a tap goes, the move there, and the
+    // cards going home without one.
+    std::optional<int> dropTarget(const table::PositionOf& shownAt = nullptr) const;
+    std::optional<int> tapTarget() const;
+    Shown moveHand(int to);
+    Shown letGo(LetGo how);
+    // A card of a move (or of auto-collect) landed: the table takes the next pick.
+    void landed();
+
     // A frame of `seconds`: the deal's clock runs from the first counted step to the win.
     // Answers whether it ran.
     bool tick(float seconds);
+    // The clock of a game resumed where it stood.
+    void resumeClock(float seconds);
+    // True once when the player has played a minute without turning or putting up a card: the
+    // moment to ask whether the game can still be won.
+    bool takeStandStill();
 
   private:
     void mirrorFigures() const;
+    table::Outcome applyToTable(const table::Step& step);
+    // Cards that stayed on a tableau pile whose fan tightened or loosened with the step slide
+    // to their new places.
+    void addRefan(table::Outcome& out, const table::TableState& before) const;
+    void notePlayProgress(const table::TableState& before);
 
     table::TableState tableState;
     uint64_t tableVersion = 0;
+    const table::PileSpots* layout = &table::LIST_XY_RIGHT;
+    Phase tablePhase = Phase::Idle;
+    std::optional<Hand> heldHand;
+    // Play time of the last card turned or put up; nothing once the stand-still since is taken.
+    std::optional<float> standStillSince = 0.0f;
 };

@@ -18,7 +18,6 @@
 
 int LayerMainUI::LIST_XY[13][2] = {};
 int LayerMainUI::gameModeID = ORDINARY_MODE;
-bool LayerMainUI::isInTouchMove = false;
 
 namespace {
 
@@ -52,6 +51,7 @@ constexpr const char* kCloths[] = {"res/uipoker/pukedi.png", "res/uipoker/pukedi
 
 LayerMainUI::LayerMainUI() {
     pokerPiles.resize(table::PILE_COUNT);
+    game.setLayout(LIST_XY);
 }
 
 engine::Scene* LayerMainUI::createScene() {

@@ -78,8 +78,6 @@ class LayerMainUI : public LayerBase {
         "Button_1", "Button_2", "Button_3", "Button_4", "Button_5", "Button_6"};
     // Every dialog lies this high on its opener, above the cards and the bar.
     static constexpr int DIALOG_Z = 999;
-    // A touch has picked cards and has not yet ended.
-    static bool isInTouchMove;
 
     // --- building the table; per frame: clock, undo button, labels ---
     bool init() override;
@@ -109,9 +107,10 @@ class LayerMainUI : public LayerBase {
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     bool checkTouchBegan(engine::Touch* touch);
     void showTouchSelectEffect(ObjPoker* card, int count);
-    bool checkCanMove();
-    bool checkCanAutoMove();
-    void movePokers();
+    // Where a drop or a tap of the held cards goes; nothing when no pile takes them.
+    std::optional<int> checkCanMove() const;
+    std::optional<int> checkCanAutoMove() const;
+    void movePokers(int moveToPile);
     void touchMoveBack();
     void touchPokerShake();
     void moveBackEndRecoverZorder(engine::Node* card);
@@ -196,7 +195,7 @@ class LayerMainUI : public LayerBase {
     bool hasDialogOpen() const;
     bool isFocusShown() const { return focusShown; }
     table::Focus getFocus() const { return focus; }
-    bool hasKeyboardPick() const { return keyboardPick; }
+    bool hasKeyboardPick() const { return game.holds(TableGame::HandFrom::Keys); }
 
     // --- read-only view for the dump and tests ---
     const table::TableState& getTable() const { return game.table(); }
@@ -206,7 +205,12 @@ class LayerMainUI : public LayerBase {
     bool isUndoEnabled() const;
     int getHintMoveCount() const { return static_cast<int>(hintMoves.size()); }
     bool getIsDownPanelHidden() const { return isDownPanelHidden; }
-    bool getIsMoveAniRunning() const { return isMoveAniRunning; }
+    // A touch has picked cards and has not yet ended.
+    bool isInTouchMove() const { return game.holds(TableGame::HandFrom::Touch); }
+    // Cards the hand let go of are still flying: no pick until one lands.
+    bool getIsMoveAniRunning() const { return game.phase() == TableGame::Phase::Flying; }
+    // The cards in the player's hand, bottom first.
+    std::vector<ObjPoker*> pickedPokers() const;
     engine::Button* getOpenCardButton() const { return openCardButton; }
     engine::Button* getAutoCollectButton() const { return autoCollectButton; }
     engine::Button* getDownButton(DownButton b) const { return downButtons.at(b).get(); }
@@ -240,8 +244,15 @@ class LayerMainUI : public LayerBase {
     LayerMainUI();
 
   private:
-    // Applies one step to the deal, mirrors the figures into the store and shows the outcome.
+    // Applies one step to the deal and shows what it answers.
     table::Outcome applyStep(const table::Step& step);
+    // What a call on the game answered: the hand's cards let go of, then the step's outcome.
+    void showHand(const TableGame::Shown& shown);
+    void showLetGo(const TableGame::Shown::Released& letGo);
+    // The held cards raised over the rest at their resting places, with the highlight.
+    void liftPick();
+    // Where the card nodes are now, for the hit tests.
+    table::PositionOf shownAt() const;
     void showOutcome(const table::Outcome& out);
     void showMotion(const table::Motion& m);
     // Where the card rests in the deal as it stands, on the pile positions in use.
@@ -259,9 +270,6 @@ class LayerMainUI : public LayerBase {
     void addCardNodes(const table::TableState& t);
     void removeCardNodes();
     void placeNodesAsDealt();
-    // A pick still held when the deal is about to change goes back first, so that the piles
-    // never change under a card in the player's hand.
-    void returnHeldPick();
     void setUndoButtonEnabled(bool enabled);
     void bindDownButtons();
     void openFromBar(void (LayerMainUI::*show)());
@@ -286,9 +294,6 @@ class LayerMainUI : public LayerBase {
     // The bar where the layout has it and where it slides to: off the screen's edge it lies on.
     engine::Vec2 barHiddenAt() const;
     void placeBarAtRest();
-    // Cards that stayed on a tableau pile whose fan tightened or loosened with the step slide
-    // to their new places.
-    void refanTableau(const table::TableState& before);
     bool isHeld(const ObjPoker* card) const;
     // A card of the win's show set on its round of the screen.
     void flyXiPai(ObjPoker* card);
@@ -298,8 +303,6 @@ class LayerMainUI : public LayerBase {
     void pollSolver();
     // Is the game on the table still winnable? Asked by the hint and by a long stand-still.
     void askSolver();
-    // A step that turned a card or put one up starts the stand-still's clock over.
-    void notePlayProgress(const table::TableState& before);
     TableSolver& solverUse();
     void redeal(const std::vector<PokerData>& record, bool counted);
     void addFocusRing();
@@ -312,10 +315,7 @@ class LayerMainUI : public LayerBase {
 
     // Fields as the table names them.
     std::vector<engine::RefPtr<engine::Button>> downButtons;
-    engine::Vec2 touchBeginPos;
     engine::Node* selectEffectNode = nullptr;
-    bool isMoveAniRunning = false;
-    bool isDragged = false;
     engine::Button* openCardButton = nullptr;
     bool isAutoCollecting = false;
     engine::Button* autoCollectButton = nullptr;
@@ -332,20 +332,15 @@ class LayerMainUI : public LayerBase {
     engine::Vec2 barShownAt;
     float slideTurn = 0;  // the slide button's turn while the bar is shown
     std::vector<std::vector<ObjPoker*>> pokerPiles;
-    std::vector<ObjPoker*> pickedPokers;
     std::vector<ObjPoker*> xiPaiPokers;
     int xiPaiTick = 0;
     int xiPaiPattern = 0;
     int xiPaiSoundId = -1;
-    int pickFromPile = 0;
-    int moveToPile = 0;
     std::vector<HintMoveData> hintMoves;
 
     engine::Node* focusRing = nullptr;
     table::Focus focus;
     bool focusShown = false;
-    // Cards picked with Enter wait in pickedPokers for the second Enter.
-    bool keyboardPick = false;
 
     // The game on the table: the deal as a value (piles, figures, moveSteps, dealRecord,
     // isGameOver, drawsLeft, passesLeft) and its steps. pokerPiles shows it, card for card.
@@ -355,9 +350,6 @@ class LayerMainUI : public LayerBase {
 
     std::unique_ptr<TableSolver> solverUses;
     uint64_t noticeVersion = 0;  // the table's version the cannot-win notice was shown for
-    // Play time of the last card turned or put up, and whether the stand-still since was asked.
-    float lastProgressTime = 0;
-    bool standStillAsked = false;
 
     bool resumed = false;
     // What the kept game's file holds as far as the table knows: the table as it was at the

@@ -49,7 +49,7 @@ void LayerMainUI::setAutoCollecting(bool on) {
 
 // A tick waits while the player holds cards, so the piles never change under a picked card.
 void LayerMainUI::updateAutoCollect(float) {
-    if (isAutoCollecting && !isInTouchMove) autoCollectPokerToA();
+    if (isAutoCollecting && !game.hand()) autoCollectPokerToA();
 }
 
 void LayerMainUI::autoCollectPokerToA() {

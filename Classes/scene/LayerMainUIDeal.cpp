@@ -70,16 +70,10 @@ void LayerMainUI::ResetAllInitData() {
     removeCardNodes();
     setAutoCollecting(false);
     if (autoCollectButton) autoCollectButton->setVisible(false);
-    isInTouchMove = false;
-    isDragged = false;
-    pickedPokers.clear();
     hintMoves.clear();
-    isMoveAniRunning = false;
     resumed = false;
     gameChanged = true;
     winToRecord.reset();
-    lastProgressTime = 0;
-    standStillAsked = false;
     game.clear();
     setUndoButtonEnabled(false);
 }

@@ -74,8 +74,7 @@ bool LayerMainUI::resumeKeptGame() {
         return false;
     }
     layOutTable(kept->table);
-    uiData::curTimeInGame = kept->timeInGame;
-    lastProgressTime = uiData::curTimeInGame;
+    game.resumeClock(kept->timeInGame);
     gameModeID = kept->gameModeID;
     restoreDailyPick(kept->daily);
     // No deal works the rates out this time, and the save does not hold them.

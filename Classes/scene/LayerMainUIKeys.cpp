@@ -89,7 +89,7 @@ void LayerMainUI::runKeyAction(KeyAction action) {
             break;
         case KeyAction::Leave:
             // Cards held by the keyboard go back first; only a table with none asks to quit.
-            if (keyboardPick) {
+            if (hasKeyboardPick()) {
                 putBackKeyboardPick();
             } else {
                 VandorSDK::onQuit();
@@ -137,45 +137,20 @@ void LayerMainUI::hideFocus() {
 }
 
 void LayerMainUI::putBackKeyboardPick() {
-    if (!keyboardPick) return;
-    keyboardPick = false;
-    selectEffectNode->setVisible(false);
-    for (ObjPoker* card : pickedPokers) placeAtRest(card);
-    pickedPokers.clear();
+    if (hasKeyboardPick()) showHand(game.letGo(TableGame::LetGo::PutBack));
 }
 
 // The first Enter lifts the focused card and those above it; the second puts them on the
 // focused pile, or, on their own pile, sends them where a tap would.
 void LayerMainUI::keyboardPickOrDrop() {
-    if (game.table().isGameOver || isMoveAniRunning || isInTouchMove) return;
-    if (!keyboardPick) {
-        if (focus.pile == table::STOCK) {
-            openCardButton->activate();
-            return;
-        }
-        const int size = static_cast<int>(pokerPiles[focus.pile].size());
-        if (focus.index < 0 || !game.table().piles[focus.pile][focus.index].isOpen) return;
-        pickFromPile = focus.pile;
-        pickedPokers.clear();
-        for (int i = focus.index; i < size; ++i) {
-            ObjPoker* card = pokerPiles[focus.pile][i];
-            placeAtRest(card);
-            card->setLocalZOrder(card->getLocalZOrder() + table::RAISED_Z);
-            pickedPokers.push_back(card);
-        }
-        keyboardPick = true;
-        showTouchSelectEffect(pickedPokers[0], static_cast<int>(pickedPokers.size()));
+    if (hasKeyboardPick()) {
+        showHand(game.putDown(focus.pile));
         return;
     }
-    keyboardPick = false;
-    selectEffectNode->setVisible(false);
-    bool fits = false;
-    if (focus.pile == pickFromPile) {
-        fits = checkCanAutoMove();
-    } else if (table::acceptsPick(game.table(), focus.pile, pickedPokers[0]->getData(),
-                                  static_cast<int>(pickedPokers.size()))) {
-        moveToPile = focus.pile;
-        fits = true;
+    if (game.phase() != TableGame::Phase::Idle || game.table().isGameOver) return;
+    if (focus.pile == table::STOCK) {
+        openCardButton->activate();
+        return;
     }
-    fits ? movePokers() : touchPokerShake();
+    if (game.press(focus.pile, focus.index, TableGame::HandFrom::Keys)) liftPick();
 }

@@ -13,8 +13,7 @@ void LayerMainUI::onDesignSizeChanged(engine::Size from, engine::Size to) {
     if (shape == orientation || !rootNode) return;
     orientation = shape;
     // Nothing stays in the player's hand across the turn; a flight in the air lands first.
-    returnHeldPick();
-    putBackKeyboardPick();
+    showHand(game.letGo(TableGame::LetGo::PutBack));
     // The widgets the table has taken onto itself (the bar, the effects) are found there.
     if (engine::Node* model = engine::CSLoader::createNode(layoutFile(shape))) {
         for (const engine::Node* part : model->getChildren()) {

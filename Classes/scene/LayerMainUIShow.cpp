@@ -25,52 +25,25 @@ int flightTag(table::OnLanding landing) {
 }  // namespace
 
 table::Outcome LayerMainUI::applyStep(const table::Step& step) {
-    const bool ownMove = step.kind == table::StepKind::Move && isInTouchMove;
-    if (!ownMove) returnHeldPick();
-    const table::TableState before = game.table();
-    table::Outcome out = game.apply(step);
-    if (out.accepted) {
-        gameChanged = true;
-        notePlayProgress(before);
-        syncPiles();
-    }
-    showOutcome(out);
-    if (out.accepted) refanTableau(before);
-    return out;
+    const TableGame::Shown shown = game.apply(step);
+    showHand(shown);
+    return shown.outcome;
 }
 
-void LayerMainUI::refanTableau(const table::TableState& before) {
-    for (int p = table::TABLEAU_FIRST; p <= table::TABLEAU_LAST; ++p) {
-        const table::Pile& was = before.piles[p];
-        const table::Pile& now = game.table().piles[p];
-        for (int i = 0;
-             i < static_cast<int>(std::min(was.size(), now.size())) && was[i].card == now[i].card;
-             ++i) {
-            const engine::Vec2 to = table::restingPlaceAt(game.table(), LIST_XY, p, i).position;
-            ObjPoker* node = nodeOf(now[i].card);
-            if (to == table::restingPlaceAt(before, LIST_XY, p, i).position || isHeld(node))
-                continue;
-            cutFlights(node);
-            flyCard(node, engine::MoveTo::create(table::MOVE_TIME, to), table::OnLanding::Nothing);
-        }
+void LayerMainUI::showHand(const TableGame::Shown& shown) {
+    // The highlight goes with the hand.
+    if (!game.hand()) selectEffectNode->setVisible(false);
+    if (shown.letGo) showLetGo(*shown.letGo);
+    if (shown.outcome.accepted) {
+        gameChanged = true;
+        syncPiles();
     }
+    showOutcome(shown.outcome);
 }
 
 bool LayerMainUI::isHeld(const ObjPoker* card) const {
-    return isInTouchMove &&
-           std::find(pickedPokers.begin(), pickedPokers.end(), card) != pickedPokers.end();
-}
-
-// At once, so that the step's own flights start from the cards' places in their pile.
-void LayerMainUI::returnHeldPick() {
-    if (!isInTouchMove) return;
-    isInTouchMove = false;
-    selectEffectNode->setVisible(false);
-    for (ObjPoker* card : pickedPokers) {
-        placeAtRest(card);
-        moveBackEndRecoverZorder(card);
-    }
-    pickedPokers.clear();
+    const std::vector<ObjPoker*> held = pickedPokers();
+    return std::find(held.begin(), held.end(), card) != held.end();
 }
 
 table::RestingPlace LayerMainUI::restOf(const ObjPoker* card) const {
@@ -129,7 +102,6 @@ void LayerMainUI::landCard(ObjPoker* card, table::OnLanding landing) {
 
 void LayerMainUI::showOutcome(const table::Outcome& out) {
     for (std::string_view sound : out.sounds) MusicHelper::shared()->playEffect(std::string(sound));
-    if (out.locksTouch) isMoveAniRunning = true;
     for (const table::Motion& m : out.motions) showMotion(m);
     if (out.landingEffectPile >= 0) addEffectAEffect(table::spot(LIST_XY, out.landingEffectPile));
     if (out.stockButtonChanged) updateOpenCardBt();

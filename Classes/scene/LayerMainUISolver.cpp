@@ -9,30 +9,6 @@
 #include "tools/WinnableDeals.h"
 #include "tools/uiData.h"
 
-namespace {
-
-// Play time without a card turned or put up after which the table asks whether the game can
-// still be won.
-constexpr float kStandStillSeconds = 60;
-
-int faceDownCards(const table::TableState& t) {
-    int n = 0;
-    for (int p = table::TABLEAU_FIRST; p <= table::TABLEAU_LAST; ++p) {
-        for (const table::TableCard& c : t.piles[p]) n += !c.isOpen;
-    }
-    return n;
-}
-
-int cardsUp(const table::TableState& t) {
-    int n = 0;
-    for (int f = table::FOUNDATION_FIRST; f <= table::FOUNDATION_LAST; ++f) {
-        n += static_cast<int>(t.piles[f].size());
-    }
-    return n;
-}
-
-}  // namespace
-
 LayerMainUI::~LayerMainUI() = default;
 
 TableSolver& LayerMainUI::solverUse() {
@@ -44,11 +20,7 @@ void LayerMainUI::pollSolver() {
     // The word holds for the table it was said about only.
     if (noticeVersion != game.version()) CantWinNotice::hide(this);
     const bool winnableOnly = WinnableDeals::get().only;
-    if (!standStillAsked && !game.table().isGameOver &&
-        uiData::curTimeInGame - lastProgressTime >= kStandStillSeconds) {
-        standStillAsked = true;
-        askSolver();
-    }
+    if (game.takeStandStill()) askSolver();
     for (const TableSolver::Event& e :
          solverUse().poll(game.table(), TableGame::playRules(), game.version(), winnableOnly)) {
         switch (e.kind) {
@@ -67,14 +39,6 @@ void LayerMainUI::pollSolver() {
 void LayerMainUI::askSolver() {
     if (game.table().isGameOver) return;
     solverUse().ask(game.table(), TableGame::playRules(), game.version());
-}
-
-void LayerMainUI::notePlayProgress(const table::TableState& before) {
-    if (faceDownCards(game.table()) < faceDownCards(before) ||
-        cardsUp(game.table()) > cardsUp(before)) {
-        lastProgressTime = uiData::curTimeInGame;
-        standStillAsked = false;
-    }
 }
 
 // The deal on the table swapped for another before any step: it is the same game still, not

@@ -1,5 +1,6 @@
 // The game on the table driven by its calls alone, with no scene: steps and the store's
-// figures, clearing for a new deal, the deal's clock.
+// figures, clearing for a new deal, the deal's clock, and the player's hand: what a touch or
+// Enter lifts, where a drop, a tap or a second Enter sends it, and how refusals go home.
 #include "play/TableGame.h"
 
 #include "../table/RulesFixture.h"
@@ -23,15 +24,15 @@ class TableGameTest : public ::testing::Test {
 TEST_F(TableGameTest, AcceptedStepsMoveTheStoresFiguresAndTheVersionRefusedOnesNeither) {
     TableGame g = gameAt("0: 50 1: 61 12: #K2");
     const uint64_t laid = g.version();
-    EXPECT_FALSE(g.apply(Step::move(1, 0, 1)).accepted) << "a six on a five";
+    EXPECT_FALSE(g.apply(Step::move(1, 0, 1)).outcome.accepted) << "a six on a five";
     EXPECT_EQ(g.version(), laid);
     EXPECT_EQ(uiData::curMoveStep, 0);
 
-    ASSERT_TRUE(g.apply(Step::move(0, 1, 1)).accepted);
+    ASSERT_TRUE(g.apply(Step::move(0, 1, 1)).outcome.accepted);
     EXPECT_GT(g.version(), laid);
     EXPECT_EQ(uiData::curScore, 5);
     EXPECT_EQ(uiData::curMoveStep, 1);
-    ASSERT_TRUE(g.apply(Step::undo()).accepted);
+    ASSERT_TRUE(g.apply(Step::undo()).outcome.accepted);
     EXPECT_EQ(uiData::curScore, 0) << "held at 0";
     EXPECT_EQ(uiData::curMoveStep, 2) << "an undo counts";
 }
@@ -40,7 +41,7 @@ TEST_F(TableGameTest, ClearEmptiesTheTableButKeepsTheDealForAReplay) {
     TableGame g;
     g.lay(tableFromDeal(seededDeal(7).dealRecord));
     g.dealCard();
-    ASSERT_TRUE(g.apply(Step::stock()).accepted);
+    ASSERT_TRUE(g.apply(Step::stock()).outcome.accepted);
     g.tick(30);
     ASSERT_GT(uiData::curTimeInGame, 0);
     const std::vector<PokerData> record = g.table().dealRecord;
@@ -79,6 +80,163 @@ TEST_F(TableGameTest, ClockRunsFromTheFirstCountedStepUntilTheWin) {
         EXPECT_EQ(g.tick(0.5f), c.runs);
         EXPECT_FLOAT_EQ(uiData::curTimeInGame, c.runs ? 0.5f : 0);
     }
+}
+
+using Phase = TableGame::Phase;
+using HandFrom = TableGame::HandFrom;
+using LetGo = TableGame::LetGo;
+
+// Where the card at `index` of `pile` rests on the normal table.
+engine::Vec2 restOf(const TableGame& g, int pile, int index) {
+    return restingPlaceAt(g.table(), LIST_XY_RIGHT, pile, index).position;
+}
+
+TEST_F(TableGameTest, TapsAndDropsGoWhereTheRulesSayAndRefusalsGoHomeAsTheyCame) {
+    struct Case {
+        const char* name;
+        const char* table;
+        int pile, index;
+        engine::Vec2 drag;  // {0, 0}: a tap
+        int to;             // -1: refused
+        LetGo refusal;
+    };
+    // Pile 0's 5 fits pile 1's 6 (other colour) and foundation 7's 4; pile 2's K0 fits only an
+    // empty tableau pile.
+    const char* t = "0: 50 1: 61 2: 40 K0 3: 71 7: A0 20 30 40";
+    const Case cases[] = {
+        {"a tap of one card prefers the foundation", t, 0, 0, {0, 0}, 7, LetGo::Shake},
+        {"a tap of a run goes to the lowest tableau pile",
+         "0: 61 50 1: 70 3: 72",
+         0,
+         0,
+         {0, 0},
+         1,
+         LetGo::Shake},
+        {"a tap nothing takes shakes", t, 3, 0, {0, 0}, -1, LetGo::Shake},
+        {"a drop on the pile it overlaps", t, 0, 0, {101, 0}, 1, LetGo::SlideBack},
+        {"a drop on nothing slides back", t, 0, 0, {0, -300}, -1, LetGo::SlideBack},
+        {"a drop on a pile that refuses slides back", t, 2, 1, {-101, 0}, -1, LetGo::SlideBack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableGame g = gameAt(c.table);
+        const engine::Vec2 from = restOf(g, c.pile, c.index);
+        ASSERT_TRUE(g.press(c.pile, c.index, HandFrom::Touch, from));
+        EXPECT_EQ(g.phase(), Phase::Holding);
+        g.dragTo(from + c.drag);
+        const TableGame::Shown shown = g.drop();
+        EXPECT_FALSE(g.hand());
+        if (c.to >= 0) {
+            ASSERT_TRUE(shown.outcome.accepted);
+            EXPECT_FALSE(shown.letGo);
+            EXPECT_EQ(g.table().moveSteps.back().toPile, c.to);
+            EXPECT_EQ(g.phase(), Phase::Flying) << "until a moved card lands";
+        } else {
+            EXPECT_FALSE(shown.outcome.accepted);
+            ASSERT_TRUE(shown.letGo);
+            EXPECT_EQ(shown.letGo->how, c.refusal);
+            EXPECT_EQ(shown.letGo->pick.fromPile, c.pile);
+            const std::string_view sound =
+                c.refusal == LetGo::Shake ? TableGame::SOUND_SHAKE : SOUND_MOVE;
+            EXPECT_EQ(shown.outcome.sounds, std::vector<std::string_view>{sound});
+            EXPECT_EQ(g.table(), tableOf(c.table));
+        }
+        EXPECT_FALSE(g.press(0, 0, HandFrom::Touch)) << "nothing is lifted while cards fly";
+        g.landed();
+        EXPECT_EQ(g.phase(), Phase::Idle);
+    }
+}
+
+TEST_F(TableGameTest, OnlyAnEmptyHandOnALiveDealLiftsAndOnlyPickableCards) {
+    TableGame g = gameAt("0: #30 50 7: A0 11: 21 12: #K2");
+    EXPECT_FALSE(g.press(0, 0, HandFrom::Touch)) << "face down";
+    EXPECT_FALSE(g.press(12, 0, HandFrom::Touch)) << "the stock";
+    EXPECT_FALSE(g.press(3, -1, HandFrom::Keys)) << "an empty pile";
+    EXPECT_FALSE(g.press(13, 0, HandFrom::Keys)) << "no such pile";
+    ASSERT_EQ(g.press(0, 1, HandFrom::Keys), (Pick{0, 1}));
+    EXPECT_FALSE(g.press(11, 0, HandFrom::Touch)) << "the hand is full";
+    EXPECT_FALSE(g.dragTo({500, 500})) << "a keyboard hand does not follow the touch";
+    EXPECT_FALSE(g.drop().letGo) << "nor does a touch let it go";
+    EXPECT_TRUE(g.holds(HandFrom::Keys));
+
+    TableState won = tableOf("7: A0 11: 21");
+    won.isGameOver = true;
+    g.lay(won);
+    EXPECT_FALSE(g.hand()) << "a new position empties the hand";
+    EXPECT_FALSE(g.press(7, 0, HandFrom::Touch)) << "a won deal";
+}
+
+TEST_F(TableGameTest, MovementUnderAPixelStaysATap) {
+    TableGame g = gameAt("0: 50 7: A0 20 30 40");
+    ASSERT_TRUE(g.press(0, 0, HandFrom::Touch, {55.5f, 940}));
+    EXPECT_FALSE(g.dragTo({56.4f, 940.9f}));
+    ASSERT_TRUE(g.drop().outcome.accepted) << "tapped to the foundation";
+    EXPECT_EQ(g.table().piles[7].size(), 5u);
+
+    g = gameAt("0: 50 7: A0 20 30 40");
+    ASSERT_TRUE(g.press(0, 0, HandFrom::Touch, {55, 940}));
+    EXPECT_EQ(g.dragTo({56.9f, 938.2f}), engine::Vec2(1, -1)) << "whole pixels, towards 0";
+    EXPECT_EQ(g.drop().letGo->how, LetGo::SlideBack) << "a drag of a pixel lands nowhere";
+}
+
+TEST_F(TableGameTest, SecondEnterPutsTheHandWhereTheFocusIs) {
+    struct Case {
+        const char* name;
+        int onto;
+        int to;  // -1: shaken
+    };
+    const Case cases[] = {
+        {"on its own pile: where a tap goes", 0, 7},
+        {"on a pile that takes it", 1, 1},
+        {"on one that does not: shaken", 3, -1},
+        {"on the stock: shaken", 12, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableGame g = gameAt("0: 50 1: 61 3: 71 7: A0 20 30 40 12: #K2");
+        ASSERT_TRUE(g.press(0, 0, HandFrom::Keys));
+        const TableGame::Shown shown = g.putDown(c.onto);
+        EXPECT_FALSE(g.hand());
+        if (c.to < 0) {
+            ASSERT_TRUE(shown.letGo);
+            EXPECT_EQ(shown.letGo->how, LetGo::Shake);
+        } else {
+            ASSERT_TRUE(shown.outcome.accepted);
+            EXPECT_EQ(g.table().moveSteps.back().toPile, c.to);
+        }
+    }
+}
+
+TEST_F(TableGameTest, AStepWhileCardsAreHeldPutsThemBackFirst) {
+    for (HandFrom from : {HandFrom::Touch, HandFrom::Keys}) {
+        TableGame g = gameAt("0: 50 1: 61 12: #K2");
+        ASSERT_TRUE(g.press(0, 0, from));
+        const TableGame::Shown shown = g.apply(Step::stock());
+        ASSERT_TRUE(shown.letGo);
+        EXPECT_EQ(shown.letGo->how, LetGo::PutBack);
+        EXPECT_EQ(shown.letGo->pick, (Pick{0, 1}));
+        EXPECT_TRUE(shown.outcome.accepted) << "then the draw";
+        EXPECT_EQ(g.phase(), Phase::Idle);
+    }
+}
+
+TEST_F(TableGameTest, CardsLeftOnAPileWhoseFanTightensSlideToTheirNewPlaces) {
+    // On the landscape table six face-down cards under a king's run to the 3 already run past
+    // the foot; the 2 put on it tightens the fan again.
+    TableGame g = gameAt("0: #A0 #A1 #A2 #A3 #40 #41 K0 Q1 J0 T1 90 81 70 61 50 41 30 1: 21");
+    g.setLayout(LIST_XY_LANDSCAPE_RIGHT);
+    const TableState before = g.table();
+    const TableGame::Shown shown = g.apply(Step::move(1, 0, 1));
+    ASSERT_TRUE(shown.outcome.accepted);
+    int slid = 0;
+    for (const Motion& m : shown.outcome.motions) {
+        if (m.pile != 0 || m.card == card("21")) continue;
+        ++slid;
+        EXPECT_TRUE(m.moves);
+        EXPECT_NE(restingPlaceAt(g.table(), LIST_XY_LANDSCAPE_RIGHT, 0, m.index).position,
+                  restingPlaceAt(before, LIST_XY_LANDSCAPE_RIGHT, 0, m.index).position);
+    }
+    EXPECT_EQ(slid, 16) << "every card under the new one but the bottom one";
 }
 
 }  // namespace

@@ -67,11 +67,11 @@ TEST_F(LandscapeSceneTest, TurnedMidGameEveryCardRestsOnTheOtherShapesPilesAndTh
     frames(1);
     touches().dispatchTouchMoved({400, 400});
     frames(1);
-    ASSERT_TRUE(LayerMainUI::isInTouchMove);
+    ASSERT_TRUE(table->isInTouchMove());
 
     frameOf(1280, 720);
     EXPECT_EQ(table->getOrientation(), Orientation::Landscape);
-    EXPECT_FALSE(LayerMainUI::isInTouchMove) << "the pick went back to its pile";
+    EXPECT_FALSE(table->isInTouchMove()) << "the pick went back to its pile";
     EXPECT_EQ(text(), before) << "the same game";
     expectAllAtRest(LANDSCAPE);
     EXPECT_EQ(table->getOpenCardButton()->getPosition(), engine::Vec2(125, 640));

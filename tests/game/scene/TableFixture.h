@@ -23,7 +23,6 @@ class TableFixture : public SceneFixture {
         // the cards, and only the tests of that offer start without this.
         uiData::teachIndex = 1;
         LayerMainUI::gameModeID = LayerMainUI::ORDINARY_MODE;
-        LayerMainUI::isInTouchMove = false;
     }
 
     void TearDown() override {

@@ -116,7 +116,7 @@ class TablePropertyTest : public TableFixture {
                     ASSERT_EQ(node->getLocalZOrder(), rest.z) << table::cardText(c);
                 }
             }
-            if (table::isTableau(p) && !cards.empty() && !LayerMainUI::isInTouchMove) {
+            if (table::isTableau(p) && !cards.empty() && !table->isInTouchMove()) {
                 ASSERT_TRUE(cards.back().isOpen) << "closed top on pile " << p;
             }
         }
@@ -153,7 +153,7 @@ TEST_F(TablePropertyTest, RandomPlayKeepsTheTableSoundAndUndoesBackToTheDeal) {
                 longestHistory = std::max(longestHistory, table->getTable().moveSteps.size());
                 checkTable(false);
                 if (i % 25 == 24) {
-                    if (LayerMainUI::isInTouchMove) {
+                    if (table->isInTouchMove()) {
                         touches().dispatchTouchBegan({360, 600});
                         touches().dispatchTouchEnded({360, 600});
                     }

@@ -61,7 +61,7 @@ TEST_F(TouchSceneTest, TapSendsTheCardWhereTheRulesSay) {
                                  " steps=1 draws=24 passes=3"));
         EXPECT_EQ(uiData::curScore, c.score);
         EXPECT_EQ(uiData::curMoveStep, 1);
-        EXPECT_FALSE(LayerMainUI::isInTouchMove);
+        EXPECT_FALSE(table->isInTouchMove());
         EXPECT_TRUE(played("music/pai_03_move.ogg"));
     }
 }
@@ -184,7 +184,7 @@ TEST_F(TouchSceneTest, CancelledTouchKeepsThePickForTheNextTouch) {
     const engine::Vec2 start = topOf(0);
     touches().dispatchTouchBegan(start);
     touches().dispatchTouchCancelled(start);
-    EXPECT_TRUE(LayerMainUI::isInTouchMove);
+    EXPECT_TRUE(table->isInTouchMove());
     // The next touch drags the same pick from where the first began.
     touches().dispatchTouchBegan({500, 300});
     touches().dispatchTouchMoved(start + (topOf(3) - start) + engine::Vec2(0, -50));
@@ -203,7 +203,7 @@ TEST_F(TouchSceneTest, StockPressWhileAPickIsHeldReturnsThePickFirst) {
     touches().dispatchTouchCancelled(home + engine::Vec2(-200, -300));
     press(table->getOpenCardButton());
     seconds(0.5f);
-    EXPECT_FALSE(LayerMainUI::isInTouchMove);
+    EXPECT_FALSE(table->isInTouchMove());
     EXPECT_EQ(text(),
               textOf(std::string("0: #90 3: 31 11: 20 61 12: #51") + FILL + " steps=1 draws=23"));
     EXPECT_EQ(cardAt(11, 0)->getPosition(), engine::Vec2(525, 1100));
