@@ -229,3 +229,56 @@ TableGame::Shown TableGame::putDown(int pile) {
 void TableGame::landed() {
     if (tablePhase == Phase::Flying) tablePhase = Phase::Idle;
 }
+
+namespace {
+
+table::FocusMove focusMoveOf(TableGame::Key k) {
+    switch (k) {
+        case TableGame::Key::Previous:
+            return table::FocusMove::Previous;
+        case TableGame::Key::Left:
+            return table::FocusMove::Left;
+        case TableGame::Key::Right:
+            return table::FocusMove::Right;
+        case TableGame::Key::Up:
+            return table::FocusMove::Up;
+        case TableGame::Key::Down:
+            return table::FocusMove::Down;
+        default:
+            return table::FocusMove::Next;
+    }
+}
+
+}  // namespace
+
+TableGame::Shown TableGame::key(Key k) {
+    if (k == Key::Leave) {
+        if (holds(HandFrom::Keys)) return letGo(LetGo::PutBack);
+        Shown shown;
+        shown.then = Then::AskToQuit;
+        return shown;
+    }
+    Shown shown;
+    if (!focused) {
+        focused = table::firstFocus(tableState);
+    } else if (k != Key::Choose) {
+        focused = table::moveFocus(tableState, *layout, *focused, focusMoveOf(k));
+    } else if (holds(HandFrom::Keys)) {
+        shown = putDown(focused->pile);
+    } else if (focused->pile == table::STOCK) {
+        if (tablePhase == Phase::Idle && !tableState.isGameOver) shown.then = Then::PressStock;
+    } else {
+        shown.lifted = press(focused->pile, focused->index, HandFrom::Keys);
+    }
+    settleFocus();
+    return shown;
+}
+
+void TableGame::settleFocus() {
+    if (focused) focused = table::settleFocus(tableState, *focused);
+}
+
+TableGame::Shown TableGame::hideFocus() {
+    focused.reset();
+    return holds(HandFrom::Keys) ? letGo(LetGo::PutBack) : Shown{};
+}

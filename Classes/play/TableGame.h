@@ -1,6 +1,6 @@
 // The game on the table as a value, between the rules and the table scene: the running deal,
-// the steps applied to it, the player's hand and the deal's clock. It holds no node; the scene
-// shows what each call answers.
+// the steps applied to it, the player's hand, the keyboard's focus and the deal's clock. It
+// holds no node; the scene shows what each call answers.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Types.h"
+#include "play/KeyboardFocus.h"
 #include "table/TableHitTest.h"
 #include "table/TableLayout.h"
 #include "table/TableRules.h"
@@ -39,6 +40,14 @@ class TableGame {
         SlideBack,  // a refused drop flies back
         Shake,      // a refused tap or Enter shakes where it lies
     };
+    // The table's keys: the focus ring's moves, Enter and Esc.
+    enum class Key { Next, Previous, Left, Right, Up, Down, Choose, Leave };
+    // What a key asks of the view's widgets beyond the cards.
+    enum class Then {
+        Nothing,
+        PressStock,  // Enter on the stock: its button, sound and all
+        AskToQuit,   // Esc with nothing in the hand
+    };
     // What the view is to show after a call: cards the hand lifted or let go of, then the
     // step's outcome (its sounds are also a refusal's).
     struct Shown {
@@ -49,6 +58,7 @@ class TableGame {
         };
         std::optional<Released> letGo;
         table::Outcome outcome;
+        Then then = Then::Nothing;
     };
     static constexpr std::string_view SOUND_SHAKE = "music/shake.ogg";
 
@@ -103,6 +113,18 @@ class TableGame {
     // A card of a move (or of auto-collect) landed: the table takes the next pick.
     void landed();
 
+    // The keyboard's focus while its ring shows.
+    const std::optional<table::Focus>& focus() const { return focused; }
+    // A key on the table. The first focus key or Enter only shows the ring, on the first
+    // tableau pile; then the arrows and Tab move it, the first Enter lifts the focused cards
+    // and the second puts them down (press and putDown); Esc puts them back, or with nothing in
+    // the hand asks to quit. The focus ends on a card of its pile as the table now stands.
+    Shown key(Key k);
+    // The focus again on its pile as the table now stands.
+    void settleFocus();
+    // The mouse took over: the ring goes, with any cards Enter lifted.
+    Shown hideFocus();
+
     // A frame of `seconds`: the deal's clock runs from the first counted step to the win.
     // Answers whether it ran.
     bool tick(float seconds);
@@ -125,6 +147,7 @@ class TableGame {
     const table::PileSpots* layout = &table::LIST_XY_RIGHT;
     Phase tablePhase = Phase::Idle;
     std::optional<Hand> heldHand;
+    std::optional<table::Focus> focused;
     // Play time of the last card turned or put up; nothing once the stand-still since is taken.
     std::optional<float> standStillSince = 0.0f;
 };

@@ -193,8 +193,8 @@ class LayerMainUI : public LayerBase {
     void dealNewFromMenu();
     void ShowHowToPlay();
     bool hasDialogOpen() const;
-    bool isFocusShown() const { return focusShown; }
-    table::Focus getFocus() const { return focus; }
+    bool isFocusShown() const { return game.focus().has_value(); }
+    table::Focus getFocus() const { return game.focus().value_or(table::Focus{}); }
     bool hasKeyboardPick() const { return game.holds(TableGame::HandFrom::Keys); }
 
     // --- read-only view for the dump and tests ---
@@ -246,7 +246,8 @@ class LayerMainUI : public LayerBase {
   private:
     // Applies one step to the deal and shows what it answers.
     table::Outcome applyStep(const table::Step& step);
-    // What a call on the game answered: the hand's cards let go of, then the step's outcome.
+    // What a call on the game answered: the hand's cards lifted or let go of, then the step's
+    // outcome.
     void showHand(const TableGame::Shown& shown);
     void showLetGo(const TableGame::Shown::Released& letGo);
     // The held cards raised over the rest at their resting places, with the highlight.
@@ -308,7 +309,7 @@ class LayerMainUI : public LayerBase {
     void addFocusRing();
     void showFocus();
     void hideFocus();
-    void keyboardPickOrDrop();
+    void showKey(const TableGame::Shown& shown);
     // Puts a keyboard pick back where it lies, as a mouse touch starts.
     void putBackKeyboardPick();
     static const char* clothImage();
@@ -339,8 +340,6 @@ class LayerMainUI : public LayerBase {
     std::vector<HintMoveData> hintMoves;
 
     engine::Node* focusRing = nullptr;
-    table::Focus focus;
-    bool focusShown = false;
 
     // The game on the table: the deal as a value (piles, figures, moveSteps, dealRecord,
     // isGameOver, drawsLeft, passesLeft) and its steps. pokerPiles shows it, card for card.

@@ -16,21 +16,12 @@ constexpr const char* SOUND_CLICK = "sound/click.mp3";
 // Above the cards, even raised ones, and under every dialog.
 constexpr int RING_Z = LayerMainUI::DIALOG_Z - 1;
 
-table::FocusMove focusMoveOf(KeyAction action) {
-    switch (action) {
-        case KeyAction::FocusPrevious:
-            return table::FocusMove::Previous;
-        case KeyAction::FocusLeft:
-            return table::FocusMove::Left;
-        case KeyAction::FocusRight:
-            return table::FocusMove::Right;
-        case KeyAction::FocusUp:
-            return table::FocusMove::Up;
-        case KeyAction::FocusDown:
-            return table::FocusMove::Down;
-        default:
-            return table::FocusMove::Next;
-    }
+// The table's keys among the keyboard's actions, in the same order.
+TableGame::Key tableKeyOf(KeyAction action) {
+    static_assert(static_cast<int>(KeyAction::Leave) - static_cast<int>(KeyAction::FocusNext) ==
+                  static_cast<int>(TableGame::Key::Leave));
+    return static_cast<TableGame::Key>(static_cast<int>(action) -
+                                       static_cast<int>(KeyAction::FocusNext));
 }
 
 }  // namespace
@@ -83,25 +74,17 @@ void LayerMainUI::runKeyAction(KeyAction action) {
             MusicHelper::shared()->playEffect(SOUND_CLICK);
             ShowHowToPlay();
             break;
-        case KeyAction::Choose:
-            if (!focusShown) break;
-            keyboardPickOrDrop();
-            break;
-        case KeyAction::Leave:
-            // Cards held by the keyboard go back first; only a table with none asks to quit.
-            if (hasKeyboardPick()) {
-                putBackKeyboardPick();
-            } else {
-                VandorSDK::onQuit();
-            }
-            break;
         default:
-            // The first press of a focus key only shows the ring.
-            if (focusShown)
-                focus = table::moveFocus(game.table(), LIST_XY, focus, focusMoveOf(action));
+            showKey(game.key(tableKeyOf(action)));
             break;
     }
-    if (action >= KeyAction::FocusNext && action <= KeyAction::Choose) showFocus();
+}
+
+void LayerMainUI::showKey(const TableGame::Shown& shown) {
+    showHand(shown);
+    if (shown.then == TableGame::Then::PressStock) openCardButton->activate();
+    if (shown.then == TableGame::Then::AskToQuit) VandorSDK::onQuit();
+    showFocus();
 }
 
 // The ring round a card, drawn by the table above every card.
@@ -121,36 +104,19 @@ void LayerMainUI::addFocusRing() {
     getEventDispatcher().addEventListenerWithSceneGraphPriority(watch, focusRing);
 }
 
+// The ring on the focused card as the table now stands; none while the mouse plays.
 void LayerMainUI::showFocus() {
-    if (!focusShown) focus = table::firstFocus(game.table());
-    focusShown = true;
-    focus = table::settleFocus(game.table(), focus);
-    focusRing->setPosition(table::focusPosition(game.table(), LIST_XY, focus));
-    focusRing->setVisible(true);
+    game.settleFocus();
+    focusRing->setVisible(game.focus().has_value());
+    if (game.focus())
+        focusRing->setPosition(table::focusPosition(game.table(), LIST_XY, *game.focus()));
 }
 
 void LayerMainUI::hideFocus() {
-    if (!focusShown) return;
-    focusShown = false;
+    showHand(game.hideFocus());
     focusRing->setVisible(false);
-    putBackKeyboardPick();
 }
 
 void LayerMainUI::putBackKeyboardPick() {
     if (hasKeyboardPick()) showHand(game.letGo(TableGame::LetGo::PutBack));
-}
-
-// The first Enter lifts the focused card and those above it; the second puts them on the
-// focused pile, or, on their own pile, sends them where a tap would.
-void LayerMainUI::keyboardPickOrDrop() {
-    if (hasKeyboardPick()) {
-        showHand(game.putDown(focus.pile));
-        return;
-    }
-    if (game.phase() != TableGame::Phase::Idle || game.table().isGameOver) return;
-    if (focus.pile == table::STOCK) {
-        openCardButton->activate();
-        return;
-    }
-    if (game.press(focus.pile, focus.index, TableGame::HandFrom::Keys)) liftPick();
 }

@@ -36,5 +36,5 @@ void LayerMainUI::onDesignSizeChanged(engine::Size from, engine::Size to) {
     }
     placePileWidgets();
     NoticeStrip::placeOn(this);
-    if (focusShown) showFocus();
+    showFocus();
 }

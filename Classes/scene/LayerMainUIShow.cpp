@@ -34,6 +34,7 @@ void LayerMainUI::showHand(const TableGame::Shown& shown) {
     // The highlight goes with the hand.
     if (!game.hand()) selectEffectNode->setVisible(false);
     if (shown.letGo) showLetGo(*shown.letGo);
+    if (shown.lifted) liftPick();
     if (shown.outcome.accepted) {
         gameChanged = true;
         syncPiles();

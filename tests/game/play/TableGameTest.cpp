@@ -1,6 +1,6 @@
 // The game on the table driven by its calls alone, with no scene: steps and the store's
-// figures, clearing for a new deal, the deal's clock, and the player's hand: what a touch or
-// Enter lifts, where a drop, a tap or a second Enter sends it, and how refusals go home.
+// figures, clearing for a new deal, the deal's clock, the player's hand (what a touch or Enter
+// lifts, where a drop, a tap or a second Enter sends it, how refusals go home) and the keys.
 #include "play/TableGame.h"
 
 #include "../table/RulesFixture.h"
@@ -237,6 +237,54 @@ TEST_F(TableGameTest, CardsLeftOnAPileWhoseFanTightensSlideToTheirNewPlaces) {
                   restingPlaceAt(before, LIST_XY_LANDSCAPE_RIGHT, 0, m.index).position);
     }
     EXPECT_EQ(slid, 16) << "every card under the new one but the bottom one";
+}
+
+using Key = TableGame::Key;
+
+TEST_F(TableGameTest, KeysShowTheRingThenMoveItLiftAndPutDown) {
+    TableGame g = gameAt("0: 50 1: #30 61 3: 71 7: A0 20 30 40 12: #K2");
+    EXPECT_FALSE(g.focus());
+    g.key(Key::Right);
+    EXPECT_EQ(g.focus(), (Focus{0, 0})) << "the first key only shows the ring";
+    g.key(Key::Right);
+    EXPECT_EQ(g.focus(), (Focus{1, 1}));
+
+    g.key(Key::Left);
+    const TableGame::Shown lifted = g.key(Key::Choose);
+    EXPECT_EQ(lifted.lifted, (Pick{0, 1}));
+    EXPECT_TRUE(g.holds(HandFrom::Keys));
+    g.key(Key::Right);
+    const TableGame::Shown moved = g.key(Key::Choose);
+    ASSERT_TRUE(moved.outcome.accepted) << "the five onto the six";
+    EXPECT_EQ(g.table().piles[1].size(), 3u);
+    g.key(Key::Left);
+    EXPECT_EQ(g.focus(), (Focus{0, -1})) << "on the pile as it now stands: empty";
+}
+
+TEST_F(TableGameTest, EnterOnTheStockPressesItsButtonWhileTheTableTakesInput) {
+    TableGame g = gameAt("0: 50 7: A0 20 30 40 12: #K2");
+    g.key(Key::Next);
+    while (g.focus()->pile != STOCK) g.key(Key::Next);
+    EXPECT_EQ(g.key(Key::Choose).then, TableGame::Then::PressStock);
+    ASSERT_TRUE(g.press(0, 0, HandFrom::Touch));
+    EXPECT_EQ(g.key(Key::Choose).then, TableGame::Then::Nothing) << "a touch holds cards";
+}
+
+TEST_F(TableGameTest, EscPutsKeyboardCardsBackAndOtherwiseAsksToQuit) {
+    TableGame g = gameAt("0: 50 1: 61");
+    EXPECT_EQ(g.key(Key::Leave).then, TableGame::Then::AskToQuit);
+    g.key(Key::Choose);
+    ASSERT_TRUE(g.key(Key::Choose).lifted);
+    const TableGame::Shown back = g.key(Key::Leave);
+    ASSERT_TRUE(back.letGo);
+    EXPECT_EQ(back.letGo->how, LetGo::PutBack);
+    EXPECT_EQ(back.then, TableGame::Then::Nothing);
+    EXPECT_FALSE(g.hand());
+
+    ASSERT_TRUE(g.key(Key::Choose).lifted);
+    EXPECT_TRUE(g.hideFocus().letGo) << "the mouse takes over: the ring's cards go back too";
+    EXPECT_FALSE(g.focus());
+    EXPECT_FALSE(g.hand());
 }
 
 }  // namespace
