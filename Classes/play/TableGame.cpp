@@ -8,6 +8,7 @@
 #include "table/RestingPlace.h"
 #include "table/TableDeal.h"
 #include "table/TableFigures.h"
+#include "tools/WinnableDeals.h"
 #include "tools/uiData.h"
 
 table::PlayRules TableGame::playRules() {
@@ -131,10 +132,14 @@ table::Outcome TableGame::dealCard() {
     return table::dealCard(tableState);
 }
 
-bool TableGame::tick(float seconds) {
-    if (!table::clockRuns(tableState)) return false;
-    uiData::curTimeInGame += seconds;
-    return true;
+TableGame::Frame TableGame::tick(float seconds) {
+    Frame frame;
+    if (table::clockRuns(tableState)) {
+        uiData::curTimeInGame += seconds;
+        frame.clockRan = true;
+    }
+    pollSolver(frame);
+    return frame;
 }
 
 std::optional<table::Pick> TableGame::press(int pile, int index, HandFrom from, engine::Vec2 at) {
@@ -281,4 +286,54 @@ void TableGame::settleFocus() {
 TableGame::Shown TableGame::hideFocus() {
     focused.reset();
     return holds(HandFrom::Keys) ? letGo(LetGo::PutBack) : Shown{};
+}
+
+TableSolver& TableGame::solverUse() {
+    if (!solverUses) solverUses = std::make_unique<TableSolver>(TableSolver::searchMode());
+    return *solverUses;
+}
+
+void TableGame::newDeal(bool filtered) {
+    lay(table::tableFromDeal(solverUse().newDealRecord(playRules(), filtered)));
+    solverUse().dealt(tableState, playRules(), tableVersion, filtered, true);
+}
+
+void TableGame::redeal(const Redeal& r) {
+    lay(table::tableFromDeal(r.record));
+    solverUse().dealt(tableState, playRules(), tableVersion, WinnableDeals::get().only, r.counted);
+}
+
+bool TableGame::replay() {
+    if (tableState.dealRecord.size() != table::DECK_SIZE) return false;
+    lay(table::tableFromDeal(tableState.dealRecord));
+    return true;
+}
+
+void TableGame::askSolver() {
+    if (tableState.isGameOver) return;
+    solverUse().ask(tableState, playRules(), tableVersion);
+}
+
+void TableGame::winnableOnlyChanged() {
+    solverUse().winnableOnlyChanged(WinnableDeals::get().only, playRules());
+}
+
+// A word on a deal that gives way to another would speak of the wrong table: the redeal wins.
+void TableGame::pollSolver(Frame& frame) {
+    if (noticeVersion && *noticeVersion != tableVersion) {
+        noticeVersion.reset();
+        frame.cannotWinGone = true;
+    }
+    if (takeStandStill()) askSolver();
+    const std::vector<TableSolver::Event> events =
+        solverUse().poll(tableState, playRules(), tableVersion, WinnableDeals::get().only);
+    for (const TableSolver::Event& e : events) {
+        if (e.kind == TableSolver::Event::Kind::Redeal) frame.redeal = Redeal{e.record, e.counted};
+    }
+    if (frame.redeal) return;
+    // The other answers are the cannot-win notice's.
+    for (const TableSolver::Event& e : events) {
+        frame.cannotWin = e.undos;
+        noticeVersion = tableVersion;
+    }
 }

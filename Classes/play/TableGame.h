@@ -1,15 +1,17 @@
 // The game on the table as a value, between the rules and the table scene: the running deal,
-// the steps applied to it, the player's hand, the keyboard's focus and the deal's clock. It
-// holds no node; the scene shows what each call answers.
+// the steps applied to it, the player's hand, the keyboard's focus, the deal's clock and the
+// solver's questions and answers. It holds no node; the scene shows what each call answers.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Types.h"
 #include "play/KeyboardFocus.h"
+#include "play/TableSolver.h"
 #include "table/TableHitTest.h"
 #include "table/TableLayout.h"
 #include "table/TableRules.h"
@@ -125,14 +127,42 @@ class TableGame {
     // The mouse took over: the ring goes, with any cards Enter lifted.
     Shown hideFocus();
 
-    // A frame of `seconds`: the deal's clock runs from the first counted step to the win.
-    // Answers whether it ran.
-    bool tick(float seconds);
+    // The deal of a new game laid in the stock, to be dealt by dealCard: with `filtered`, one
+    // the solver has proven winnable under the stock rules in force when one is ready, else
+    // the next one of the generator. The solver is asked about it: for the statistics, and
+    // with `filtered` to pass it over if it is no proven win.
+    void newDeal(bool filtered);
+    // The deal on the table, untouched and no proven win, gives way to another: the same game
+    // still, counted as played as the first one was.
+    struct Redeal {
+        std::vector<PokerData> record;
+        bool counted = false;
+    };
+    void redeal(const Redeal& r);
+    // The same deal again in the stock; false when none has been dealt.
+    bool replay();
+    // Is the game on the table still winnable? Asked by the hint, and by itself after a long
+    // stand-still; a lost game brings the cannot-win notice with a frame.
+    void askSolver();
+    // The settings turned "Winnable deals only"; the switch itself is already stored.
+    void winnableOnlyChanged();
+    int skippedDeals() const { return solverUses ? solverUses->skippedDeals() : 0; }
+    size_t solverSearchesPending() const { return solverUses ? solverUses->pending() : 0; }
+
+    // What a frame brings the view beside the cards.
+    struct Frame {
+        bool clockRan = false;
+        // The cannot-win notice to show, with the undos that would win again (0: none would),
+        // or to take away: the table it spoke of has changed.
+        std::optional<int> cannotWin;
+        bool cannotWinGone = false;
+        std::optional<Redeal> redeal;
+    };
+    // A frame of `seconds`: the deal's clock runs from the first counted step to the win; the
+    // solver's answers come in.
+    Frame tick(float seconds);
     // The clock of a game resumed where it stood.
     void resumeClock(float seconds);
-    // True once when the player has played a minute without turning or putting up a card: the
-    // moment to ask whether the game can still be won.
-    bool takeStandStill();
 
   private:
     void mirrorFigures() const;
@@ -141,6 +171,11 @@ class TableGame {
     // to their new places.
     void addRefan(table::Outcome& out, const table::TableState& before) const;
     void notePlayProgress(const table::TableState& before);
+    // True once when the player has played a minute without turning or putting up a card: the
+    // moment to ask whether the game can still be won.
+    bool takeStandStill();
+    TableSolver& solverUse();
+    void pollSolver(Frame& frame);
 
     table::TableState tableState;
     uint64_t tableVersion = 0;
@@ -148,6 +183,10 @@ class TableGame {
     Phase tablePhase = Phase::Idle;
     std::optional<Hand> heldHand;
     std::optional<table::Focus> focused;
+    // Made with the first deal, in the search mode the host chose.
+    std::unique_ptr<TableSolver> solverUses;
+    // The table's version the cannot-win notice speaks of, while it shows.
+    std::optional<uint64_t> noticeVersion;
     // Play time of the last card turned or put up; nothing once the stand-still since is taken.
     std::optional<float> standStillSince = 0.0f;
 };

@@ -9,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/layout/CSLoader.h"
-#include "play/TableSolver.h"
 #include "shell/DialogParts.h"
 #include "shell/uiToolsEffects.h"
 #include "table/TableRules.h"

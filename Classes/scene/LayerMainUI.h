@@ -34,7 +34,6 @@
 namespace engine {
 class Scene;
 }
-class TableSolver;
 
 class LayerMainUI : public LayerBase {
   public:
@@ -237,8 +236,7 @@ class LayerMainUI : public LayerBase {
     // The game on the table was resumed from the file, not dealt in this launch.
     bool isResumed() const { return resumed; }
 
-    // Out of line: the solver's uses are known only there. It stops their search.
-    ~LayerMainUI() override;
+    ~LayerMainUI() override = default;
 
   protected:
     LayerMainUI();
@@ -299,13 +297,9 @@ class LayerMainUI : public LayerBase {
     // A card of the win's show set on its round of the screen.
     void flyXiPai(ObjPoker* card);
     void stopFinish();
-    // The answers of the solver, every frame: a deal proven no win dealt again, the notice that
-    // the game cannot be won.
-    void pollSolver();
-    // Is the game on the table still winnable? Asked by the hint and by a long stand-still.
-    void askSolver();
-    TableSolver& solverUse();
-    void redeal(const std::vector<PokerData>& record, bool counted);
+    // The deal on the table, untouched and no proven win, swapped for the one the solver gave.
+    void redeal(const TableGame::Redeal& r);
+    void dealOnTable();
     void addFocusRing();
     void showFocus();
     void hideFocus();
@@ -346,9 +340,6 @@ class LayerMainUI : public LayerBase {
     TableGame game;
     // The card nodes by identity (rank - 1) * 4 + suit.
     std::array<ObjPoker*, table::DECK_SIZE> cardNodes{};
-
-    std::unique_ptr<TableSolver> solverUses;
-    uint64_t noticeVersion = 0;  // the table's version the cannot-win notice was shown for
 
     bool resumed = false;
     // What the kept game's file holds as far as the table knows: the table as it was at the

@@ -2,7 +2,6 @@
 // same deal again, and clearing the table between.
 #include <cassert>
 
-#include "play/TableSolver.h"
 #include "scene/LayerMainUI.h"
 #include "shell/MusicHelper.h"
 #include "table/TableDeal.h"
@@ -44,12 +43,15 @@ void LayerMainUI::removeCardNodes() {
 void LayerMainUI::CreatePoker(DealFilter filter) {
     gameChanged = true;
     statisicNewData();
-    const bool filtered = filter == DealFilter::WinnableIfAsked && WinnableDeals::get().only;
-    game.lay(table::tableFromDeal(solverUse().newDealRecord(TableGame::playRules(), filtered)));
+    game.newDeal(filter == DealFilter::WinnableIfAsked && WinnableDeals::get().only);
+    dealOnTable();
+}
+
+// The cards of the stock the game has just laid, made and dealt.
+void LayerMainUI::dealOnTable() {
     addCardNodes(game.table());
     syncPiles();
     DealCard();
-    solverUse().dealt(game.table(), TableGame::playRules(), game.version(), filtered, true);
 }
 
 void LayerMainUI::DealCard() {
@@ -88,11 +90,7 @@ void LayerMainUI::newGame(DealFilter filter) {
 void LayerMainUI::replayGame() {
     ResetAllInitData();
     updateOpenCardBt();
-    if (game.table().dealRecord.size() != table::DECK_SIZE) return;  // nothing dealt yet
-    game.lay(table::tableFromDeal(game.table().dealRecord));
-    addCardNodes(game.table());
-    syncPiles();
-    DealCard();
+    if (game.replay()) dealOnTable();
 }
 
 void LayerMainUI::replayHuoJuGame() {

@@ -23,7 +23,7 @@ void LayerMainUI::ShowHint() {
     } else {
         if (auto* dialog = LayerCantMove::create()) addChild(dialog, DIALOG_Z);
     }
-    askSolver();
+    game.askSolver();
 }
 
 bool LayerMainUI::getHintData() {

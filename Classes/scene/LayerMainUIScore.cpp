@@ -3,18 +3,22 @@
 #include "daily/LayerDaily.h"
 #include "records/RecordsText.h"
 #include "records/Statistics.h"
+#include "scene/CantWinNotice.h"
 #include "scene/LayerMainUI.h"
 #include "scene/SaveNotice.h"
 #include "tools/uiData.h"
 #include "tools/uiRms.h"
 
 void LayerMainUI::update(float dt) {
+    const TableGame::Frame frame = game.tick(dt);
     // The clock's first tick enables undo.
-    if (game.tick(dt) && !isUndoEnabled()) setUndoButtonEnabled(true);
+    if (frame.clockRan && !isUndoEnabled()) setUndoButtonEnabled(true);
     updateShowData();
     SaveNotice::showIfNeeded(this);
     keepGameIfChanged();
-    pollSolver();
+    if (frame.cannotWinGone) CantWinNotice::hide(this);
+    if (frame.cannotWin) CantWinNotice::show(this, *frame.cannotWin);
+    if (frame.redeal) redeal(*frame.redeal);
 }
 
 void LayerMainUI::updateShowData() {

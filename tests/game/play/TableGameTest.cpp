@@ -1,18 +1,28 @@
 // The game on the table driven by its calls alone, with no scene: steps and the store's
 // figures, clearing for a new deal, the deal's clock, the player's hand (what a touch or Enter
-// lifts, where a drop, a tap or a second Enter sends it, how refusals go home) and the keys.
+// lifts, where a drop, a tap or a second Enter sends it, how refusals go home), the keys, and
+// the solver's questions and answers (searched inline, as the headless game does).
 #include "play/TableGame.h"
 
 #include "../table/RulesFixture.h"
+#include "../tools/StoreFixture.h"
+#include "tools/WinnableDeals.h"
 #include "tools/uiData.h"
 
 namespace rulestest {
 namespace {
 
-class TableGameTest : public ::testing::Test {
+// A save folder of its own: the game counts deals and their verdicts into the store.
+class TableGameTest : public StoreFixture {
   protected:
-    void SetUp() override { uiData::resetForTests(); }
-    void TearDown() override { uiData::resetForTests(); }
+    void SetUp() override {
+        StoreFixture::SetUp();
+        WinnableDeals::resetForTests();
+    }
+    void TearDown() override {
+        WinnableDeals::resetForTests();
+        StoreFixture::TearDown();
+    }
 
     TableGame gameAt(const std::string& text) {
         TableGame g;
@@ -77,7 +87,7 @@ TEST_F(TableGameTest, ClockRunsFromTheFirstCountedStepUntilTheWin) {
         t.isGameOver = c.isGameOver;
         TableGame g;
         g.lay(t);
-        EXPECT_EQ(g.tick(0.5f), c.runs);
+        EXPECT_EQ(g.tick(0.5f).clockRan, c.runs);
         EXPECT_FLOAT_EQ(uiData::curTimeInGame, c.runs ? 0.5f : 0);
     }
 }
@@ -285,6 +295,72 @@ TEST_F(TableGameTest, EscPutsKeyboardCardsBackAndOtherwiseAsksToQuit) {
     EXPECT_TRUE(g.hideFocus().letGo) << "the mouse takes over: the ring's cards go back too";
     EXPECT_FALSE(g.focus());
     EXPECT_FALSE(g.hand());
+}
+
+// The two goes onto the three and frees the ace under it; with the three put up instead, the
+// game is lost but won again by one undo.
+const char* const kWinnable = "0: #A0 20 1: 31 8: A1 21";
+TableState lostByOneMove() {
+    TableState t = tableOf(kWinnable);
+    EXPECT_TRUE(table::apply(t, Step::move(1, 8, 1), DRAW_ONE).accepted);
+    return t;
+}
+
+// The notice the next few frames bring (each search of the way back takes one), if any.
+std::optional<int> noticeWithin(TableGame& g, float firstSeconds = 0) {
+    for (int frame = 0; frame < 4; ++frame) {
+        if (const std::optional<int> undos = g.tick(frame == 0 ? firstSeconds : 0).cannotWin) {
+            return undos;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(TableGameTest, TheCannotWinNoticeComesWithAFrameAndGoesWithAChangeOfTheTable) {
+    TableGame g;
+    g.lay(lostByOneMove());
+    EXPECT_FALSE(noticeWithin(g)) << "nobody asked";
+    g.askSolver();
+    EXPECT_EQ(noticeWithin(g), 1) << "won again after one undo";
+    EXPECT_FALSE(g.tick(0).cannotWinGone);
+    ASSERT_TRUE(g.apply(Step::undo()).outcome.accepted);
+    const TableGame::Frame after = g.tick(0);
+    EXPECT_TRUE(after.cannotWinGone);
+    EXPECT_FALSE(after.cannotWin);
+    EXPECT_FALSE(g.tick(0).cannotWinGone) << "once";
+
+    g.lay(tableOf("0: #A0 20"));
+    g.askSolver();
+    EXPECT_EQ(noticeWithin(g), 0) << "no undo wins it";
+}
+
+TEST_F(TableGameTest, AMinuteWithoutACardTurnedOrPutUpAsksByItself) {
+    TableGame g;
+    g.lay(lostByOneMove());  // a step on record: the clock runs
+    EXPECT_FALSE(noticeWithin(g, 59));
+    EXPECT_EQ(noticeWithin(g, 1), 1);
+}
+
+TEST_F(TableGameTest, AFilteredDealThatIsNoProvenWinGivesWayOnlyWhileUntouched) {
+    // Seed 9 deals a game that cannot be won.
+    WinnableDeals::setOnly(true);
+    for (bool touched : {false, true}) {
+        SCOPED_TRACE(touched ? "a step first" : "untouched");
+        TableGame g;
+        srand48(9);
+        g.newDeal(true);
+        g.dealCard();
+        const std::vector<PokerData> lost = g.table().dealRecord;
+        if (touched) {
+            ASSERT_TRUE(g.apply(Step::stock()).outcome.accepted);
+        }
+        const TableGame::Frame frame = g.tick(0);
+        ASSERT_EQ(frame.redeal.has_value(), !touched);
+        if (!touched) {
+            EXPECT_NE(frame.redeal->record, lost);
+            EXPECT_TRUE(frame.redeal->counted) << "it stands for the deal counted as played";
+        }
+    }
 }
 
 }  // namespace
