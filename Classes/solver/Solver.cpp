@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 
+#include "solver/DeadPosition.h"
 #include "solver/SearchMoves.h"
 #include "solver/SeenPositions.h"
 #include "table/TableStep.h"
@@ -173,6 +174,12 @@ Answer Search::run(const TableState& position) {
         return answer;
     }
     if (budget.stop && budget.stop->load(std::memory_order_relaxed)) return answer;
+    if (pruning == Pruning::On && isDead(s)) {
+        // Lost at the root: the narrow searches pass it on to the full one, which says so.
+        if (breadth == 0) answer.verdict = Verdict::Lost;
+        answer.states = 1;
+        return answer;
+    }
     seen.insert(s.key());
     states = 1;
     expand(s, {}, {});
@@ -207,6 +214,12 @@ Answer Search::run(const TableState& position) {
         }
         ++states;
         if (outOfBudget()) break;
+        // A card turned over is where a position most often shows itself dead; asked at every
+        // position, the test would cost more than the positions it saves.
+        if (pruning == Pruning::On && undo.turned && isDead(s)) {
+            s.undo(move, undo);
+            continue;
+        }
         expand(s, key.duty, undo);
     }
     answer.states = states;

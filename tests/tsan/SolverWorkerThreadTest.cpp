@@ -50,7 +50,8 @@ TEST(SolverWorkerThread, EndsPromptlyInTheMiddleOfALongSearch) {
         solver::SolverWorker worker(solver::SolverWorker::Mode::Thread);
         solver::Budget budget;
         budget.maxStates = 50'000'000;
-        worker.submit(seededDeal(53), {table::DrawMode::One, table::PassLimit::Off}, budget);
+        // Lost, after more than 20 million positions.
+        worker.submit(seededDeal(104), {table::DrawMode::One, table::PassLimit::Off}, budget);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_EQ(worker.pending(), 1u);
     }

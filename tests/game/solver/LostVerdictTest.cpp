@@ -79,9 +79,10 @@ constexpr Sample DEALS_IN_PLAY[] = {{DRAW_ONE, 70, 15},
                                     {DRAW_ONE_LIMITED, 30, 6},
                                     {DRAW_THREE_LIMITED, 30, 6}};
 
-// Enough of the lost verdicts were checked to the end for the test to show anything.
+// Enough of the lost verdicts were checked to the end for the test to show anything (a dead
+// position is told lost at once, where the search without prunings may run out of room).
 void expectEnoughConfirmed(int confirmed, int lost) {
-    EXPECT_GE(confirmed, std::max(1, lost / 2)) << "of " << lost << " lost";
+    EXPECT_GE(confirmed, std::max(1, lost / 3)) << "of " << lost << " lost";
 }
 
 TEST(LostVerdict, EveryLostSmallPositionIsLostForThePlainSearch) {

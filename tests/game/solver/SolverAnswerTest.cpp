@@ -119,7 +119,7 @@ TEST(SolverAnswer, WinnablePositionsOnceCalledLost) {
 }
 
 TEST(SolverAnswer, SpentBudgetAnswersUnknownWithoutALine) {
-    const TableState t = seededDeal(53);
+    const TableState t = seededDeal(167);  // lost, after a long search
     const Answer a = solve(t, DRAW_ONE, testBudget(50));
     EXPECT_EQ(a.verdict, Verdict::Unknown);
     EXPECT_TRUE(a.line.empty());

@@ -53,7 +53,7 @@ TEST(SolverWorker, ACancelledSearchNeverAnswers) {
         SCOPED_TRACE(mode == Worker::Mode::Inline ? "inline" : "thread");
         Worker worker(mode);
         // A deal hard enough to be running when it is cancelled, then an easy one.
-        const Worker::Ticket hard = worker.submit(seededDeal(53), DRAW_ONE, testBudget(5'000'000));
+        const Worker::Ticket hard = worker.submit(seededDeal(104), DRAW_ONE, testBudget(5'000'000));
         const Worker::Ticket easy = worker.submit(tableOf(kWinnable), DRAW_ONE, testBudget());
         worker.cancel(hard);
         const auto answers = waitForAnswers(worker, 1);
