@@ -1,15 +1,17 @@
-// The deal's steps, its clearing and laying out, the player's hand, and the clock; the
-// store's figures follow the deal.
+// The deal's steps, its clearing and laying out, the player's hand, the clock, and the kept
+// game's bookkeeping; the store's figures follow the deal.
 #include "play/TableGame.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "records/Statistics.h"
 #include "table/RestingPlace.h"
 #include "table/TableDeal.h"
 #include "table/TableFigures.h"
 #include "tools/WinnableDeals.h"
 #include "tools/uiData.h"
+#include "tools/uiTools.h"
 
 table::PlayRules TableGame::playRules() {
     return {uiData::C_OnOff[uiData::DRAW_THREE] ? table::DrawMode::Three : table::DrawMode::One,
@@ -116,6 +118,8 @@ void TableGame::clear() {
     heldHand.reset();
     tablePhase = Phase::Idle;
     standStillSince = 0.0f;
+    origin = Origin::Dealt;
+    winWaiting.reset();
     ++tableVersion;
     mirrorFigures();
     uiData::curTimeInGame = 0;
@@ -123,6 +127,7 @@ void TableGame::clear() {
 
 void TableGame::lay(table::TableState t) {
     tableState = std::move(t);
+    ++tableVersion;
     heldHand.reset();
     tablePhase = Phase::Idle;
     mirrorFigures();
@@ -137,6 +142,11 @@ TableGame::Frame TableGame::tick(float seconds) {
     if (table::clockRuns(tableState)) {
         uiData::curTimeInGame += seconds;
         frame.clockRan = true;
+    }
+    // Statistics cleared during the show: the win still counts, on the count the save holds now.
+    if (winWaiting && winWaiting->gamesWonBefore != gamesWon()) {
+        winWaiting->gamesWonBefore = gamesWon();
+        inFile.reset();
     }
     pollSolver(frame);
     return frame;
@@ -336,4 +346,39 @@ void TableGame::pollSolver(Frame& frame) {
         frame.cannotWin = e.undos;
         noticeVersion = tableVersion;
     }
+}
+
+GameInProgress TableGame::inProgress(int gameMode, const GameInProgress::DailyPick& daily) const {
+    return {tableState, uiData::curTimeInGame, gameMode, playRules(), daily, winWaiting};
+}
+
+void TableGame::resume(const GameInProgress& kept) {
+    resumeClock(kept.timeInGame);
+    origin = Origin::Resumed;
+    keptAs(kept);
+}
+
+void TableGame::keptAs(const GameInProgress& written) {
+    inFile = InFile{tableVersion, written.gameModeID, written.daily};
+}
+
+bool TableGame::keepDue(int gameMode, const GameInProgress::DailyPick& daily) const {
+    return !inFile || inFile->version != tableVersion || inFile->gameMode != gameMode ||
+           inFile->daily != daily;
+}
+
+// Kept by this frame's write: the auto-collect's tick that ends the game moves no card, so
+// no step of it changes the table.
+void TableGame::noteWin() {
+    winWaiting = GameInProgress::WinToRecord{uiTools::getcurrTime(), gamesWon()};
+    inFile.reset();
+}
+
+void TableGame::winRecorded() {
+    winWaiting.reset();
+    inFile.reset();
+}
+
+int TableGame::gamesWon() {
+    return records::storedStatistics().all[records::STAT_WON];
 }

@@ -1,6 +1,7 @@
 // The game on the table as a value, between the rules and the table scene: the running deal,
-// the steps applied to it, the player's hand, the keyboard's focus, the deal's clock and the
-// solver's questions and answers. It holds no node; the scene shows what each call answers.
+// the steps applied to it, the player's hand, the keyboard's focus, the deal's clock, the
+// solver's questions and answers, and what the kept game's file holds with the win still to
+// record. It holds no node; the scene shows what each call answers.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "table/TableRules.h"
 #include "table/TableState.h"
 #include "table/TableStep.h"
+#include "tools/GameInProgress.h"
 
 class TableGame {
   public:
@@ -161,8 +163,31 @@ class TableGame {
     // A frame of `seconds`: the deal's clock runs from the first counted step to the win; the
     // solver's answers come in.
     Frame tick(float seconds);
-    // The clock of a game resumed where it stood.
-    void resumeClock(float seconds);
+
+    // --- the game kept between launches, and the win still to record ---
+    // The game on the table as its file keeps it, with the deal's kind and the daily day the
+    // view holds.
+    GameInProgress inProgress(int gameMode, const GameInProgress::DailyPick& daily) const;
+    // The table just laid is `kept` going on: its clock goes on where it stood, and the file
+    // holds it already.
+    void resume(const GameInProgress& kept);
+    // The game on the table came from the file, not dealt in this launch.
+    bool isResumed() const { return origin == Origin::Resumed; }
+    // The file was written with `written`, the game as it stands.
+    void keptAs(const GameInProgress& written);
+    // The file lacks the game as it stands, its kind or its daily day; the clock alone is no
+    // reason to write: it is kept with the next step, or on leaving.
+    bool keepDue(int gameMode, const GameInProgress::DailyPick& daily) const;
+    // The show of a won deal begins. Until the view has recorded the win, the kept game carries
+    // it, so that a game closed meanwhile leaves it to the next launch; statistics cleared
+    // meanwhile move the count it stands on (tick).
+    void noteWin();
+    const std::optional<GameInProgress::WinToRecord>& winToRecord() const { return winWaiting; }
+    // The view recorded the win; the file is to say so at once.
+    void winRecorded();
+    // The save's count of games won: every win adds one (held at the top of the int range),
+    // and nothing else but clearing the statistics changes it.
+    static int gamesWon();
 
   private:
     void mirrorFigures() const;
@@ -174,6 +199,8 @@ class TableGame {
     // True once when the player has played a minute without turning or putting up a card: the
     // moment to ask whether the game can still be won.
     bool takeStandStill();
+    // The clock of a game resumed where it stood.
+    void resumeClock(float seconds);
     TableSolver& solverUse();
     void pollSolver(Frame& frame);
 
@@ -189,4 +216,16 @@ class TableGame {
     std::optional<uint64_t> noticeVersion;
     // Play time of the last card turned or put up; nothing once the stand-still since is taken.
     std::optional<float> standStillSince = 0.0f;
+    // How the game on the table came.
+    enum class Origin { Dealt, Resumed };
+    Origin origin = Origin::Dealt;
+    // What the kept game's file holds as far as the game knows; nothing while it is known to
+    // be behind.
+    struct InFile {
+        uint64_t version = 0;
+        int gameMode = 0;
+        GameInProgress::DailyPick daily;
+    };
+    std::optional<InFile> inFile;
+    std::optional<GameInProgress::WinToRecord> winWaiting;
 };

@@ -156,7 +156,7 @@ bool LayerMainUI::init() {
     autoCollectButton->addTouchEventListener(
         DialogParts::onRelease([this] { setAutoCollecting(true); }));
     // As the move that turned the last tableau card up left it.
-    if (resumed && checkAllPokerIsOpen()) {
+    if (game.isResumed() && checkAllPokerIsOpen()) {
         autoCollectButton->setVisible(true);
         applyAutoCollectSetting();
     }

@@ -234,7 +234,7 @@ class LayerMainUI : public LayerBase {
     // Writes the kept game now, clock and all: the app leaves the foreground or quits.
     void keepGame();
     // The game on the table was resumed from the file, not dealt in this launch.
-    bool isResumed() const { return resumed; }
+    bool isResumed() const { return game.isResumed(); }
 
     ~LayerMainUI() override = default;
 
@@ -279,9 +279,6 @@ class LayerMainUI : public LayerBase {
     bool resumeKeptGame();
     // Writes the kept game when the table, its kind or its daily day changed; every frame asks.
     void keepGameIfChanged();
-    // The show runs for seconds before the win is recorded: until then the kept game carries
-    // the win, so that a game closed meanwhile leaves it to the next launch.
-    void noteWinToRecord();
     // The win of a kept game that closed during its finish, recorded unless the save has it.
     static void recordKeptWin(const GameInProgress& kept);
     // A new deal or a replay during the show: the win counts as the next launch would count it.
@@ -340,13 +337,4 @@ class LayerMainUI : public LayerBase {
     TableGame game;
     // The card nodes by identity (rank - 1) * 4 + suit.
     std::array<ObjPoker*, table::DECK_SIZE> cardNodes{};
-
-    bool resumed = false;
-    // What the kept game's file holds as far as the table knows: the table as it was at the
-    // last write (until gameChanged), and the kind and daily day written with it.
-    bool gameChanged = false;
-    int keptGameMode = -1;
-    GameInProgress::DailyPick keptDaily;
-    // From the winning step until ShowGameWin has recorded the win; the kept game carries it.
-    std::optional<GameInProgress::WinToRecord> winToRecord;
 };

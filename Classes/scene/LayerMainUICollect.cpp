@@ -71,7 +71,7 @@ void LayerMainUI::EndOfAEffect(engine::Node* effect) {
 }
 
 void LayerMainUI::addXiPaiAni() {
-    noteWinToRecord();
+    game.noteWin();
     xiPaiSoundId = static_cast<int>(MusicHelper::shared()->playEffect(SOUND_SHUFFLE, true));
     xiPaiTick = 0;
     xiPaiPattern = Tools::getRandomInt(100) % 2;
@@ -137,7 +137,7 @@ void LayerMainUI::ShowGameWin() {
     LayerWinEngine* dialog = LayerWinEngine::create();
     // The kept game says so at once: a launch that finds the win still to record would count
     // it again.
-    winToRecord.reset();
+    game.winRecorded();
     keepGame();
     if (dialog) addChild(dialog, DIALOG_Z);
 }

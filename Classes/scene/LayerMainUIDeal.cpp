@@ -41,7 +41,6 @@ void LayerMainUI::removeCardNodes() {
 }
 
 void LayerMainUI::CreatePoker(DealFilter filter) {
-    gameChanged = true;
     statisicNewData();
     game.newDeal(filter == DealFilter::WinnableIfAsked && WinnableDeals::get().only);
     dealOnTable();
@@ -67,15 +66,12 @@ void LayerMainUI::ResetAllInitData() {
         addChild(selectEffectNode, 1);
         selectEffectNode->setVisible(false);
     }
-    if (winToRecord) recordWinOfTheShow();
+    if (game.winToRecord()) recordWinOfTheShow();
     stopFinish();
     removeCardNodes();
     setAutoCollecting(false);
     if (autoCollectButton) autoCollectButton->setVisible(false);
     hintMoves.clear();
-    resumed = false;
-    gameChanged = true;
-    winToRecord.reset();
     game.clear();
     setUndoButtonEnabled(false);
 }

@@ -31,12 +31,6 @@ void restoreDailyPick(const GameInProgress::DailyPick& pick) {
     LayerDaily::curRmsID = pick.row;
 }
 
-// Every win adds one (held at the top of the int range), and nothing else but clearing the
-// statistics changes it.
-int gamesWon() {
-    return records::storedStatistics().all[records::STAT_WON];
-}
-
 }  // namespace
 
 LayerMainUI* LayerMainUI::inScene(engine::Scene* scene) {
@@ -52,8 +46,7 @@ LayerMainUI* LayerMainUI::running() {
 }
 
 GameInProgress LayerMainUI::gameInProgress() const {
-    return {game.table(),           uiData::curTimeInGame, gameModeID,
-            TableGame::playRules(), dailyPick(),           winToRecord};
+    return game.inProgress(gameModeID, dailyPick());
 }
 
 // The same game goes on: it is not counted as played again, its clock goes on from where it
@@ -74,24 +67,12 @@ bool LayerMainUI::resumeKeptGame() {
         return false;
     }
     layOutTable(kept->table);
-    game.resumeClock(kept->timeInGame);
+    game.resume(*kept);
     gameModeID = kept->gameModeID;
     restoreDailyPick(kept->daily);
     // No deal works the rates out this time, and the save does not hold them.
     records::refreshWinRates(records::storedStatistics());
-    resumed = true;
-    // The file holds this game already.
-    gameChanged = false;
-    keptGameMode = gameModeID;
-    keptDaily = kept->daily;
     return true;
-}
-
-// Kept by this frame's write: the auto-collect's tick that ends the game moves no card, so
-// no step of it marks the game changed.
-void LayerMainUI::noteWinToRecord() {
-    winToRecord = GameInProgress::WinToRecord{uiTools::getcurrTime(), gamesWon()};
-    gameChanged = true;
 }
 
 // Recorded as ShowGameWin would have recorded it, in one save write: the daily win on the day
@@ -101,7 +82,7 @@ void LayerMainUI::noteWinToRecord() {
 // the score still stands as the player's best of the day, as after an unanswered entry.
 void LayerMainUI::recordKeptWin(const GameInProgress& kept) {
     const GameInProgress::WinToRecord& win = *kept.winToRecord;
-    if (gamesWon() != win.gamesWonBefore) {
+    if (TableGame::gamesWon() != win.gamesWonBefore) {
         engine::log("game in progress: the kept game's win is in the save already");
         return;
     }
@@ -127,19 +108,12 @@ void LayerMainUI::recordWinOfTheShow() {
     recordKeptWin(*kept);
 }
 
-// The clock alone is no reason to write: it is kept with the next step, or on leaving.
 void LayerMainUI::keepGameIfChanged() {
-    // Statistics cleared during the show: the win still counts, on the count the save holds now.
-    if (winToRecord && winToRecord->gamesWonBefore != gamesWon()) {
-        winToRecord->gamesWonBefore = gamesWon();
-        gameChanged = true;
-    }
-    if (gameChanged || gameModeID != keptGameMode || dailyPick() != keptDaily) keepGame();
+    if (game.keepDue(gameModeID, dailyPick())) keepGame();
 }
 
 void LayerMainUI::keepGame() {
-    gameChanged = false;
-    keptGameMode = gameModeID;
-    keptDaily = dailyPick();
-    GameInProgressFile::save(gameInProgress());
+    const GameInProgress written = gameInProgress();
+    GameInProgressFile::save(written);
+    game.keptAs(written);
 }

@@ -35,10 +35,7 @@ void LayerMainUI::showHand(const TableGame::Shown& shown) {
     if (!game.hand()) selectEffectNode->setVisible(false);
     if (shown.letGo) showLetGo(*shown.letGo);
     if (shown.lifted) liftPick();
-    if (shown.outcome.accepted) {
-        gameChanged = true;
-        syncPiles();
-    }
+    if (shown.outcome.accepted) syncPiles();
     showOutcome(shown.outcome);
 }
 

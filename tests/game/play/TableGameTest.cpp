@@ -1,11 +1,13 @@
 // The game on the table driven by its calls alone, with no scene: steps and the store's
 // figures, clearing for a new deal, the deal's clock, the player's hand (what a touch or Enter
-// lifts, where a drop, a tap or a second Enter sends it, how refusals go home), the keys, and
-// the solver's questions and answers (searched inline, as the headless game does).
+// lifts, where a drop, a tap or a second Enter sends it, how refusals go home), the keys, the
+// solver's questions and answers (searched inline, as the headless game does), and what the
+// kept game's file holds with the win still to record.
 #include "play/TableGame.h"
 
 #include "../table/RulesFixture.h"
 #include "../tools/StoreFixture.h"
+#include "records/Statistics.h"
 #include "tools/WinnableDeals.h"
 #include "tools/uiData.h"
 
@@ -361,6 +363,75 @@ TEST_F(TableGameTest, AFilteredDealThatIsNoProvenWinGivesWayOnlyWhileUntouched) 
             EXPECT_TRUE(frame.redeal->counted) << "it stands for the deal counted as played";
         }
     }
+}
+
+// A game as the file would hold it now, and the daily day the view holds.
+const GameInProgress::DailyPick kNoDay{};
+const GameInProgress::DailyPick kADay{2026, 3, 14, 2};
+
+TEST_F(TableGameTest, TheKeptGameIsDueWithAStepAKindOrADayButNotWithTheClock) {
+    TableGame g = gameAt("0: 50 1: 61 12: #K2");
+    EXPECT_TRUE(g.keepDue(0, kNoDay)) << "never written";
+    g.keptAs(g.inProgress(0, kNoDay));
+    EXPECT_FALSE(g.keepDue(0, kNoDay));
+    g.tick(5);
+    EXPECT_FALSE(g.keepDue(0, kNoDay)) << "the clock alone";
+    EXPECT_TRUE(g.keepDue(1, kNoDay)) << "another kind";
+    EXPECT_TRUE(g.keepDue(0, kADay)) << "another daily day";
+    EXPECT_FALSE(g.apply(Step::move(1, 0, 1)).outcome.accepted);
+    EXPECT_FALSE(g.keepDue(0, kNoDay)) << "a refused step";
+    ASSERT_TRUE(g.apply(Step::move(0, 1, 1)).outcome.accepted);
+    EXPECT_TRUE(g.keepDue(0, kNoDay));
+    g.keptAs(g.inProgress(0, kNoDay));
+    g.clear();
+    EXPECT_TRUE(g.keepDue(0, kNoDay)) << "a new deal";
+}
+
+TEST_F(TableGameTest, AResumedGameGoesOnWithItsClockUntilTheNextDeal) {
+    GameInProgress kept;
+    kept.table = tableOf("0: 50 1: 61 12: #K2");
+    kept.timeInGame = 42;
+    kept.gameModeID = 2;
+    kept.daily = kADay;
+    TableGame g;
+    g.lay(kept.table);
+    EXPECT_FALSE(g.isResumed());
+    g.resume(kept);
+    EXPECT_TRUE(g.isResumed());
+    EXPECT_FLOAT_EQ(uiData::curTimeInGame, 42);
+    EXPECT_FALSE(g.keepDue(2, kADay)) << "the file holds it";
+    EXPECT_EQ(g.inProgress(2, kADay).table, kept.table);
+    ASSERT_TRUE(g.apply(Step::move(0, 1, 1)).outcome.accepted);
+    EXPECT_TRUE(g.isResumed()) << "steps since change nothing";
+    g.clear();
+    EXPECT_FALSE(g.isResumed());
+}
+
+TEST_F(TableGameTest, AWinWaitsInTheKeptGameUntilRecordedOnTheCountTheSaveHolds) {
+    const records::StatRecords stats = records::storedStatistics();
+    records::recordWin(stats, table::DrawMode::One, 50, 100, 80);
+    TableGame g = gameAt("0: 50 1: 61 12: #K2");
+    g.keptAs(g.inProgress(0, kNoDay));
+    g.noteWin();
+    ASSERT_TRUE(g.winToRecord());
+    EXPECT_EQ(g.winToRecord()->gamesWonBefore, 1);
+    EXPECT_EQ(g.inProgress(0, kNoDay).winToRecord, g.winToRecord());
+    EXPECT_TRUE(g.keepDue(0, kNoDay)) << "the file is to carry the win";
+    g.keptAs(g.inProgress(0, kNoDay));
+
+    records::clearAll(stats);
+    g.tick(0);
+    EXPECT_EQ(g.winToRecord()->gamesWonBefore, 0) << "the count after clearing";
+    EXPECT_TRUE(g.keepDue(0, kNoDay));
+    g.keptAs(g.inProgress(0, kNoDay));
+
+    g.winRecorded();
+    EXPECT_FALSE(g.winToRecord());
+    EXPECT_TRUE(g.keepDue(0, kNoDay)) << "the file is to say so at once";
+
+    g.noteWin();
+    g.clear();
+    EXPECT_FALSE(g.winToRecord()) << "a new deal: the view recorded it first";
 }
 
 }  // namespace
