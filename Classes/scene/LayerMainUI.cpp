@@ -42,6 +42,12 @@ T* child(engine::Node* parent, const char* name) {
     return parent ? parent->getChildByName<T*>(name) : nullptr;
 }
 
+// Pressable and drawn so, or neither.
+void showEnabled(engine::Button* button, bool enabled) {
+    button->setEnabled(enabled);
+    button->setBright(enabled);
+}
+
 // The table cloth of each theme.
 constexpr const char* kCloths[] = {"res/uipoker/pukedi.png", "res/uipoker/pukedi2.png",
                                    "res/uipoker/pukedi3.png"};
@@ -75,9 +81,13 @@ const char* LayerMainUI::layoutFile(table::Orientation shape) {
     return shape == table::Orientation::Landscape ? "Scene8_Game_landscape.csb" : "Scene8_Game.csb";
 }
 
-const table::PileSpots& LayerMainUI::pileSpotsInUse() const {
+const table::PileSpots& LayerMainUI::pileSpots(table::Orientation shape) {
     return table::pileSpots(
-        orientation, uiData::C_OnOff[uiData::LEFT_HANDED] ? table::Hand::Left : table::Hand::Right);
+        shape, uiData::C_OnOff[uiData::LEFT_HANDED] ? table::Hand::Left : table::Hand::Right);
+}
+
+const table::PileSpots& LayerMainUI::pileSpotsInUse() const {
+    return pileSpots(orientation);
 }
 
 std::vector<std::string> LayerMainUI::firstImages() {
@@ -91,14 +101,10 @@ std::vector<std::string> LayerMainUI::firstImages() {
     return images;
 }
 
+// The table's own layout, plus what the cards will draw.
 engine::Node* LayerMainUI::layoutAhead() {
-    engine::Node* layout = engine::CSLoader::createNode(layoutFile(screenShape()));
+    engine::Node* layout = firstLayout(screenShape());
     if (!layout) return nullptr;
-    if (auto* cloth = child<engine::Sprite>(layout, "Sprite_bg")) cloth->setTexture(clothImage());
-    // Undo starts off.
-    engine::Node* bar = child<engine::Node>(layout, "Panel_down");
-    if (auto* undo = child<engine::Button>(bar, DOWN_BUTTON_NAMES[UNDO_BUTTON]))
-        undo->setBright(false);
     layout->addChild(engine::Sprite::create(ObjPoker::backImage(uiData::pokerMode)));
     const std::optional<GameInProgress> kept = GameInProgressFile::peek();
     if (!kept || kept->table.isGameOver) return layout;
@@ -113,6 +119,19 @@ engine::Node* LayerMainUI::layoutAhead() {
     return layout;
 }
 
+engine::Node* LayerMainUI::firstLayout(table::Orientation shape) {
+    engine::Node* layout = engine::CSLoader::createNode(layoutFile(shape));
+    if (!layout) return nullptr;
+    if (auto* cloth = child<engine::Sprite>(layout, "Sprite_bg")) cloth->setTexture(clothImage());
+    placePileWidgets(layout, pileSpots(shape));
+    // Undo starts off.
+    if (auto* undo = child<engine::Button>(child<engine::Node>(layout, "Panel_down"),
+                                           DOWN_BUTTON_NAMES[UNDO_BUTTON])) {
+        showEnabled(undo, false);
+    }
+    return layout;
+}
+
 bool LayerMainUI::init() {
     if (!LayerBase::init()) return false;
     engine::EventListenerKeyboard* keys = engine::EventListenerKeyboard::create();
@@ -121,16 +140,14 @@ bool LayerMainUI::init() {
     getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
     orientation = screenShape();
-    rootNode = engine::CSLoader::createNode(layoutFile(orientation));
+    rootNode = firstLayout(orientation);
     if (!rootNode) return false;
     addChild(rootNode);
     bgSprite = child<engine::Sprite>(rootNode, "Sprite_bg");
-    bgSprite->setTexture(clothImage());
     std::memcpy(LIST_XY, pileSpotsInUse(), sizeof LIST_XY);
 
     selectEffectNode = child<engine::Node>(rootNode, "ProjectNode_poker_eff");
     openCardButton = child<engine::Button>(rootNode, "Button_open_card");
-    placePileWidgets();
     uiTools::playTimeLineAni(selectEffectNode, "Node_poker_eff.csb", true);
     selectEffectNode->setVisible(false);
 
@@ -142,7 +159,6 @@ bool LayerMainUI::init() {
                                                 "Node_game_mode_name.csb", 0);
 
     bindDownButtons();
-    setUndoButtonEnabled(false);
     barShownAt = downPanel->getPosition();
     slideTurn = downButtons[SLIDE_BUTTON]->getRotation();
 
@@ -182,13 +198,15 @@ bool LayerMainUI::init() {
 }
 
 // The placeholders under the piles (none for the waste) and the stock button on the stock.
-void LayerMainUI::placePileWidgets() {
+void LayerMainUI::placePileWidgets(engine::Node* layout, const table::PileSpots& spots) {
     for (int n = 0; n < table::PILE_COUNT; ++n) {
-        engine::Node* base = rootNode->getChildByName("Sprite_base_" + std::to_string(n));
-        base->setPosition(table::spot(LIST_XY, n));
+        engine::Node* base = layout->getChildByName("Sprite_base_" + std::to_string(n));
+        base->setPosition(table::spot(spots, n));
         if (n == table::WASTE) base->setVisible(false);
     }
-    openCardButton->setPosition(table::spot(LIST_XY, table::STOCK));
+    if (auto* stock = child<engine::Button>(layout, "Button_open_card")) {
+        stock->setPosition(table::spot(spots, table::STOCK));
+    }
 }
 
 ObjPoker* LayerMainUI::nodeOf(PokerData card) const {
@@ -220,7 +238,6 @@ bool LayerMainUI::isUndoEnabled() const {
 }
 
 void LayerMainUI::setUndoButtonEnabled(bool enabled) {
-    if (downButtons.size() != DOWN_BUTTON_COUNT) return;
-    downButtons[UNDO_BUTTON]->setEnabled(enabled);
-    downButtons[UNDO_BUTTON]->setBright(enabled);
+    if (downButtons.size() == DOWN_BUTTON_COUNT)
+        showEnabled(downButtons[UNDO_BUTTON].get(), enabled);
 }

@@ -283,10 +283,15 @@ class LayerMainUI : public LayerBase {
     static void recordKeptWin(const GameInProgress& kept);
     // A new deal or a replay during the show: the win counts as the next launch would count it.
     void recordWinOfTheShow();
-    void placePileWidgets();
+    static void placePileWidgets(engine::Node* layout, const table::PileSpots& spots);
     // The layout file and the pile positions of the table's shape and hand.
     static const char* layoutFile(table::Orientation shape);
+    static const table::PileSpots& pileSpots(table::Orientation shape);
     const table::PileSpots& pileSpotsInUse() const;
+    // The layout of `shape` as the table's first frame shows it, without its cards: the
+    // theme's cloth, the piles' placeholders and the stock button on that shape's pile
+    // positions, undo off. init builds on it; layoutAhead adds what the cards draw.
+    static engine::Node* firstLayout(table::Orientation shape);
     // The bar where the layout has it and where it slides to: off the screen's edge it lies on.
     engine::Vec2 barHiddenAt() const;
     void placeBarAtRest();

@@ -119,7 +119,7 @@ void LayerMainUI::changeLeftHanded() {
     for (const auto& pile : pokerPiles) {
         for (ObjPoker* card : pile) placeAtRest(card);
     }
-    placePileWidgets();
+    placePileWidgets(rootNode, LIST_XY);
 }
 
 void LayerMainUI::showDelayTeach() {

@@ -34,7 +34,7 @@ void LayerMainUI::onDesignSizeChanged(engine::Size from, engine::Size to) {
         xiPaiPokers[i]->stopAllActions();
         flyXiPai(xiPaiPokers[i]);
     }
-    placePileWidgets();
+    placePileWidgets(rootNode, LIST_XY);
     NoticeStrip::placeOn(this);
     showFocus();
 }

@@ -133,4 +133,38 @@ TEST_F(DealSceneTest, TheLayoutMadeAheadHoldsEveryPictureOfTheTablesFirstFrame) 
     }
 }
 
+// The texts and pictures made ahead are made where the first frame shows them: the piles'
+// placeholders and the stock button on the pile positions of the player's hand, undo off.
+TEST_F(DealSceneTest, TheLayoutMadeAheadStandsAsTheTablesFirstFrame) {
+    for (const bool leftHanded : {false, true}) {
+        SCOPED_TRACE(leftHanded ? "left-handed" : "right-handed");
+        uiData::C_OnOff[uiData::LEFT_HANDED] = leftHanded;
+        const engine::RefPtr<engine::Node> ahead(LayerMainUI::layoutAhead());
+        ASSERT_TRUE(ahead);
+        makeTable(5);
+        engine::Node* root = nullptr;  // the table's layout root holds the placeholders
+        for (engine::Node* child : table->getChildren()) {
+            if (child->getChildByName("Sprite_base_0")) root = child;
+        }
+        ASSERT_NE(root, nullptr);
+        std::vector<std::string> names = {"Button_open_card"};
+        for (int n = 0; n < 13; ++n) names.push_back("Sprite_base_" + std::to_string(n));
+        for (const std::string& name : names) {
+            EXPECT_EQ(ahead->getChildByName(name)->getPosition(),
+                      root->getChildByName(name)->getPosition())
+                << name;
+            EXPECT_EQ(ahead->getChildByName(name)->isVisible(),
+                      root->getChildByName(name)->isVisible())
+                << name;
+        }
+        const auto* undo = ahead->getChildByName("Panel_down")
+                               ->getChildByName<engine::Button*>(
+                                   LayerMainUI::DOWN_BUTTON_NAMES[LayerMainUI::UNDO_BUTTON]);
+        ASSERT_NE(undo, nullptr);
+        EXPECT_EQ(undo->isEnabled(), table->isUndoEnabled());
+        EXPECT_FALSE(undo->isBright());
+        table->removeFromParent();
+    }
+}
+
 }  // namespace
