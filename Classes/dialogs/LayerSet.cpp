@@ -1,7 +1,8 @@
 // The settings dialog. Switches: 1 music, 2 sound, 3 draw three, 4 limited passes,
 // 5 auto-collect, 6 left-handed, 7 show timer; a toggle is saved with the next write. Button 11
 // steps through the languages, kept beside the save; button 12 is "Winnable deals only", kept
-// beside the save too and written at once.
+// beside the save too and written at once; button 13, Install, shows beside Done only while the
+// host offers to install the game (a browser that can).
 #include "dialogs/LayerSet.h"
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "dialogs/LayerHowToPlay.h"
 #include "dialogs/LayerRate.h"
 #include "dialogs/LayerThemes.h"
+#include "engine/core/InstallOffer.h"
 #include "engine/i18n/Retranslate.h"
 #include "engine/i18n/Translate.h"
 #include "scene/LayerMainUI.h"
@@ -29,6 +31,8 @@ constexpr int THEME_BUTTON = 8;
 constexpr int LANGUAGE_BUTTON = 11;
 // The "Winnable deals only" switch, whose flag lives beside the save, not in C_OnOff.
 constexpr int WINNABLE_ONLY_BUTTON = 12;
+// Install, hidden in the layout: shown, it stands beside Done, which moves aside for it.
+constexpr int INSTALL_BUTTON = 13;
 
 const char* switchImage(bool on) {
     return on ? "res/uiset/on.png" : "res/uiset/off.png";
@@ -55,7 +59,8 @@ bool LayerSet::init() {
                    {"Button_9", [this] { openAbove(LayerRate::create()); }},
                    {"Button_10", [this] { openAbove(LayerHowToPlay::create()); }},
                    {"Button_11", [this] { nextLanguage(); }},
-                   {"Button_12", [this] { toggleWinnableOnly(); }}});
+                   {"Button_12", [this] { toggleWinnableOnly(); }},
+                   {"Button_13", [] { engine::InstallOffer::take(); }}});
     if (buttons.empty()) return false;
     engine::Button* done = buttons[0].get();
     if (!DialogKeys::attach(this, {DialogKeys::pressing(done), {done}})) return false;
@@ -65,6 +70,19 @@ bool LayerSet::init() {
     updateShowMode();
     showLanguage();
     return true;
+}
+
+// The offer may come or go while the dialog is open: a browser makes it when it likes, and
+// taking it uses it up.
+void LayerSet::onEnter() {
+    LayerBase::onEnter();
+    engine::InstallOffer::watch([this] { showInstall(); });
+    showInstall();
+}
+
+void LayerSet::onExit() {
+    engine::InstallOffer::watch(nullptr);
+    LayerBase::onExit();
 }
 
 void LayerSet::showSetAd(engine::Node*) {}
@@ -114,6 +132,15 @@ void LayerSet::nextLanguage() {
     while (root->getParent()) root = root->getParent();
     engine::retranslateTree(*root);
     showLanguage();
+}
+
+void LayerSet::showInstall() {
+    const bool offered = engine::InstallOffer::available();
+    buttons[INSTALL_BUTTON]->setVisible(offered);
+    // Done and Install side by side, as far either side of Done's own place.
+    const engine::Vec2 done = buttonPositions[0];
+    const float installX = buttonPositions[INSTALL_BUTTON].x;
+    buttons[0]->setPosition({offered ? 2 * done.x - installX : done.x, done.y});
 }
 
 void LayerSet::saveAndClose() {

@@ -1,6 +1,6 @@
-// The settings dialog: seven switches, "Winnable deals only", the card theme, the language, and
-// the way to the rate and rules dialogs. Draw three, limited passes and left-handed change the
-// running table at once.
+// The settings dialog: seven switches, "Winnable deals only", the card theme, the language, the
+// way to the rate and rules dialogs, and Install where the host offers it. Draw three, limited
+// passes and left-handed change the running table at once.
 #pragma once
 
 #include <vector>
@@ -15,6 +15,8 @@ class LayerSet : public LayerBase {
   public:
     ENGINE_CREATE_FUNC(LayerSet)
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
 
     // Button 8 shows the theme uiData::pokerMode; the themes dialog calls this on each choice.
     void updateShowMode();
@@ -36,6 +38,7 @@ class LayerSet : public LayerBase {
     void saveAndClose();
     void showLanguage();
     void nextLanguage();
+    void showInstall();
     void openAbove(engine::Node* overlay);
 
     std::vector<engine::RefPtr<engine::Button>> buttons;

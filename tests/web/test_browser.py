@@ -2,8 +2,8 @@
 """The browser build played in a headless Chromium through WebDriver, as a phone of 390 x 844
 CSS pixels at 3x with touch: the title's pixels, Play by touch, a drag, the still table, a
 reload that keeps the save and the game in progress, the page with the network cut, the
-browser's language, the keys, the back gesture, and a seeded deal won by touch to the win
-dialog.
+browser's language, the keys, the back gesture, the settings' Install entry, and a seeded
+deal won by touch to the win dialog.
 
 Usage: test_browser.py SITE_DIR SCREENSHOT_DIR"""
 import gzip
@@ -257,6 +257,75 @@ class BInstallable(unittest.TestCase):
                              {"installabilityErrors": []})
             icons = json.loads(manifest["data"])["icons"]
             self.assertIn("maskable", [icon.get("purpose") for icon in icons])
+        finally:
+            phone.quit()
+            site.stop()
+
+
+# Headless Chromium makes a real install offer for the page when it likes: held back before
+# the page sees it, so that the test's own offers are the only ones.
+NO_REAL_OFFER = """
+window.addEventListener('beforeinstallprompt', function(event) {
+  if (event.isTrusted) event.stopImmediatePropagation();
+}, true);
+"""
+# What a browser that can install the page fires, with a prompt() that counts its calls.
+OFFER_INSTALL = """
+var offer = new Event('beforeinstallprompt', {cancelable: true});
+window.installAsked = 0;
+offer.prompt = function() { window.installAsked++; return Promise.resolve(); };
+offer.userChoice = Promise.resolve({outcome: 'accepted', platform: 'web'});
+window.dispatchEvent(offer);
+return offer.defaultPrevented;
+"""
+
+
+def phone_without_real_offers(**kwargs):
+    phone = Phone(**kwargs)
+    phone.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                 {"source": NO_REAL_OFFER})
+    return phone
+
+
+def open_settings(phone):
+    phone.press("Button_1")
+    wait_until(lambda: "LayerSet" in phone.dump()["layers"], 5, "the settings")
+    time.sleep(0.6)  # its opening effect
+
+
+class BInstallOffer(unittest.TestCase):
+    """The settings show Install only while the browser offers to install the page."""
+
+    def test_an_offer_shows_install_in_the_settings_and_pressing_it_asks_the_browser(self):
+        site = Site(SITE_DIR)
+        phone = phone_without_real_offers()
+        try:
+            phone.open(site.url)
+            open_table(phone)
+            open_settings(phone)
+            self.assertIsNone(phone.widget_centre("Button_13"), "no offer, no entry")
+            self.assertTrue(phone.js(OFFER_INSTALL), "the browser's own offer bar is held back")
+            wait_until(lambda: phone.widget_centre("Button_13"), 5, "the Install entry")
+            phone.screenshot_rgb(os.path.join(SHOTS, "web-settings-install.png"))
+            phone.press("Button_13")
+            self.assertEqual(phone.js("return window.installAsked;"), 1)
+            wait_until(lambda: not phone.widget_centre("Button_13"), 5, "the offer used up")
+            self.assertEqual(phone.dump()["layers"][-1], "LayerSet", "the settings stay")
+        finally:
+            phone.quit()
+            site.stop()
+
+    def test_an_offer_made_before_the_game_runs_shows_on_the_landscape_settings(self):
+        site = Site(SITE_DIR)
+        phone = phone_without_real_offers(emulation=SIDEWAYS_PHONE)
+        try:
+            phone.driver.get(site.url)
+            phone.js(OFFER_INSTALL)
+            phone.wait_first_frame()
+            open_table(phone)
+            open_settings(phone)
+            self.assertTrue(phone.widget_centre("Button_13"))
+            phone.screenshot_rgb(os.path.join(SHOTS, "web-settings-install-landscape.png"))
         finally:
             phone.quit()
             site.stop()

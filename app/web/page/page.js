@@ -1,7 +1,8 @@
 // The page around the game: the loading bar, the address as the command line, the game's files
 // (the twice-sized art only for a screen that shows it), the page's language and words (the
-// game's), the word that the game is open in another tab, the service worker that keeps the game
-// offline and the notice of a new version, and the test hooks.
+// game's), the word that the game is open in another tab, the browser's install offer for the
+// settings' Install entry, the service worker that keeps the game offline and the notice of a
+// new version, and the test hooks.
 (function() {
   var status = document.getElementById('status');
   var fill = document.getElementById('fill');
@@ -57,6 +58,7 @@
       window.klondikeFirstFrameAt = performance.now();
       loading.classList.add('gone');
       gameWords();
+      tellInstallOffer();
       // The language may have changed in the settings since.
       window.addEventListener('pagehide', gameWords);
     },
@@ -74,7 +76,32 @@
       showElsewhere(elsewhereWords.takenOver, elsewhereWords.playHere,
                     function() { location.reload(); });
     },
+    // The settings' Install entry was pressed (a touch's or a key's own handler: the browser
+    // shows its install question only then). The offer is used up; the browser may make another.
+    takeInstallOffer: function() {
+      var offer = installOffer;
+      installOffer = null;
+      if (offer) offer.prompt();
+    },
   };
+
+  // A browser that can install the page as an app says so once it likes the page, maybe before
+  // the game runs: kept until the player takes it from the settings instead of the browser's
+  // own bar, withdrawn once the game is installed.
+  var installOffer = null;
+  function tellInstallOffer() {
+    if (!window.klondikeFirstFrameAt) return;  // the first frame tells the game
+    Module._engineInstallOffered(installOffer ? 1 : 0);
+  }
+  window.addEventListener('beforeinstallprompt', function(event) {
+    event.preventDefault();
+    installOffer = event;
+    tellInstallOffer();
+  });
+  window.addEventListener('appinstalled', function() {
+    installOffer = null;
+    tellInstallOffer();
+  });
 
   function showElsewhere(text, button, action) {
     var panel = document.getElementById('elsewhere');

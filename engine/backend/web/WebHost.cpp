@@ -12,6 +12,7 @@
 #include "engine/core/ArtDensity.h"
 #include "engine/core/Director.h"
 #include "engine/core/ImagePrefetch.h"
+#include "engine/core/InstallOffer.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/KeyCodes.h"
@@ -30,6 +31,7 @@ EM_JS(void, kl_cancel_frames, (), { EngineHost.cancelFrames(); });
 EM_JS(void, kl_first_frame, (), { if (Module['onFirstFrame']) Module['onFirstFrame'](); });
 EM_JS(void, kl_frame_drawn, (), { EngineHost.framesDrawn++; });
 EM_JS(void, kl_leave_page, (), { EngineHost.leave(); });
+EM_JS(void, kl_take_install_offer, (), { Module['takeInstallOffer'](); });
 // clang-format on
 
 // The longest a still table sleeps before a frame looks whether time shows on it.
@@ -211,6 +213,12 @@ bool WebHost::wantsText() const {
     return director().getEventDispatcher().hasTextInputReceiver();
 }
 
+void WebHost::installOffered(bool offered) {
+    InstallOffer::set(offered ? std::function<void()>(kl_take_install_offer) : nullptr);
+    Director::setNeedsRedraw();
+    wake();
+}
+
 void WebHost::setVisible(bool visible) {
     if (visible == visible_ || !launched_) return;
     visible_ = visible;
@@ -287,6 +295,10 @@ EMSCRIPTEN_KEEPALIVE void engineText(const char* typed) {
 EMSCRIPTEN_KEEPALIVE int engineWantsText() {
     WebHost* host = WebHost::get();
     return host && host->wantsText() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void engineInstallOffered(int offered) {
+    if (WebHost* host = WebHost::get()) host->installOffered(offered != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void engineVisible(int visible) {

@@ -1,7 +1,8 @@
-// The browser page as the game's host: pointer, keys, the back gesture, text and visibility
-// from the page, the quit box before the page is left, the canvas letterboxed to its size, and
-// frames on the page's animation frames only while something moves, else when the next timer
-// or self-pacing action is due (no frame at all on a still table).
+// The browser page as the game's host: pointer, keys, the back gesture, text, visibility and
+// the browser's install offer from the page, the quit box before the page is left, the canvas
+// letterboxed to its size, and frames on the page's animation frames only while something
+// moves, else when the next timer or self-pacing action is due (no frame at all on a still
+// table).
 #pragma once
 
 #include <functional>
@@ -53,6 +54,8 @@ class WebHost {
     void backGesture();
     void text(const std::string& typed);
     bool wantsText() const;
+    // The browser offers to install the page as an app, or no longer does.
+    void installOffered(bool offered);
     void setVisible(bool visible);
     void pageHidden();
     // `pagePixels`: the canvas's size in the page's own (CSS) pixels, a window's points.

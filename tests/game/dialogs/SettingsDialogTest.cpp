@@ -7,6 +7,7 @@
 #include "dialogs/LayerRate.h"
 #include "dialogs/LayerSet.h"
 #include "dialogs/LayerThemes.h"
+#include "engine/core/InstallOffer.h"
 #include "engine/i18n/Translate.h"
 #include "engine/ui/Text.h"
 #include "shell/LanguageChoice.h"
@@ -89,6 +90,37 @@ TEST_F(SettingsDialogTest, BottomBarOpensSettingsAndTheCloseButtonSavesAndLeaves
     EXPECT_EQ(lastSdkCall(), "showBanner 3");
     reloadSave();
     EXPECT_TRUE(uiData::C_OnOff[uiData::AUTO_COLLECT]);
+}
+
+// A browser makes its install offer when it likes, and taking it uses it up.
+TEST_F(SettingsDialogTest, InstallStandsBesideDoneOnlyWhileTheHostOffersIt) {
+    int asked = 0;
+    const auto offer = [&asked] { engine::InstallOffer::set([&asked] { ++asked; }); };
+    LayerSet* dialog = settings();
+    engine::Button* install = button(dialog, "Button_13");
+    engine::Button* done = button(dialog, "Button_0");
+    ASSERT_NE(install, nullptr);
+    const engine::Vec2 alone = done->getPosition();
+    EXPECT_FALSE(install->isVisible()) << "no offer, no entry";
+
+    offer();
+    EXPECT_TRUE(install->isVisible()) << "an offer made while the dialog is open shows at once";
+    EXPECT_EQ(done->getPosition().y, alone.y);
+    EXPECT_EQ(alone.x - done->getPosition().x, install->getPosition().x - alone.x)
+        << "the pair stands as far either side of Done's place";
+    pressNamed(dialog, "Button_13");
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(install->isVisible());
+    EXPECT_EQ(done->getPosition().x, alone.x);
+    EXPECT_TRUE(isOpen()) << "the settings stay for the player";
+
+    pressNamed(dialog, "Button_0");
+    seconds(CLOSED);
+    offer();  // nobody watches a closed dialog
+    install = button(settings(), "Button_13");
+    EXPECT_TRUE(install->isVisible()) << "an offer that stands shows as the dialog opens";
+    engine::InstallOffer::set(nullptr);
+    EXPECT_FALSE(install->isVisible()) << "the browser withdrew it (the game was installed)";
 }
 
 struct RuleCase {
