@@ -9,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/layout/CSLoader.h"
-#include "shell/DialogParts.h"
 #include "shell/uiToolsEffects.h"
 #include "table/TableRules.h"
 #include "tools/GameInProgressFile.h"
@@ -170,7 +169,9 @@ bool LayerMainUI::init() {
     autoCollectButton->setVisible(false);
     raiseOverCards(autoCollectButton, this);
     autoCollectButton->addTouchEventListener(
-        DialogParts::onRelease([this] { setAutoCollecting(true); }));
+        [this](engine::Ref* s, engine::Widget::TouchEventType t) {
+            menuAutoCollectCallback(s, t);
+        });
     // As the move that turned the last tableau card up left it.
     if (game.isResumed() && checkAllPokerIsOpen()) {
         autoCollectButton->setVisible(true);

@@ -135,6 +135,8 @@ class LayerMainUI : public LayerBase {
     bool checkGameWin() const;
     void updateAutoCollect(float dt);
     void setAutoCollecting(bool on);
+    // The auto-collect button: a click as it is pressed, collecting once it is let go.
+    void menuAutoCollectCallback(engine::Ref* sender, engine::Widget::TouchEventType type);
     void autoCollectPokerToA();
     void addEffectAEffect(engine::Vec2 position);
     void EndOfAEffect(engine::Node* effect);
@@ -207,7 +209,16 @@ class LayerMainUI : public LayerBase {
     // A touch has picked cards and has not yet ended.
     bool isInTouchMove() const { return game.holds(TableGame::HandFrom::Touch); }
     // Cards the hand let go of are still flying: no pick until one lands.
-    bool getIsMoveAniRunning() const { return game.phase() == TableGame::Phase::Flying; }
+    bool isMoveAniRunning() const { return game.phase() == TableGame::Phase::Flying; }
+    // The hand as the table's fields name it: the pile the held cards come from (0 with none
+    // held), where its touch began and where the bottom held card rested then, and whether
+    // the touch has dragged them.
+    int pickFromPile() const { return game.hand() ? game.hand()->pick.fromPile : 0; }
+    engine::Vec2 touchBeginPos() const {
+        return game.hand() ? game.hand()->touchBeginPos : engine::Vec2{};
+    }
+    engine::Vec2 pickStartPos() const;
+    bool isDragged() const { return game.hand() && game.hand()->isDragged; }
     // The cards in the player's hand, bottom first.
     std::vector<ObjPoker*> pickedPokers() const;
     engine::Button* getOpenCardButton() const { return openCardButton; }

@@ -6,6 +6,7 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/layout/CSLoader.h"
 #include "scene/LayerMainUI.h"
+#include "shell/DialogParts.h"
 #include "shell/MusicHelper.h"
 #include "shell/uiToolsEffects.h"
 #include "table/Tools.h"
@@ -36,6 +37,12 @@ const FlightPath& flightPath(int pattern) {
 }
 
 }  // namespace
+
+// As every button of the table: the click on press, the act on release.
+void LayerMainUI::menuAutoCollectCallback(engine::Ref* sender,
+                                          engine::Widget::TouchEventType type) {
+    DialogParts::onRelease([this] { setAutoCollecting(true); })(sender, type);
+}
 
 // The tick runs only while collecting: a table left alone then wakes nobody 7 times a second.
 void LayerMainUI::setAutoCollecting(bool on) {

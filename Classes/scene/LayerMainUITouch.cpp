@@ -41,6 +41,11 @@ std::vector<ObjPoker*> LayerMainUI::pickedPokers() const {
     return {pile.end() - pick.count, pile.end()};
 }
 
+engine::Vec2 LayerMainUI::pickStartPos() const {
+    const std::vector<ObjPoker*> picked = pickedPokers();
+    return picked.empty() ? engine::Vec2{} : restOf(picked.front()).position;
+}
+
 // A card picked on its way home is taken from its resting place, raised over the rest.
 void LayerMainUI::liftPick() {
     const std::vector<ObjPoker*> picked = pickedPokers();

@@ -21,7 +21,7 @@ struct Search {
     }
 
     // The places one card could go: foundations first, then tableau piles.
-    bool tryCard(PokerData c, int from) {
+    bool checkHintMove(PokerData c, int from) {
         for (int f = FOUNDATION_FIRST; f <= FOUNDATION_LAST; ++f) {
             const Pile& p = t.piles[f];
             const bool ok = p.empty() ? c.rank == RANK_ACE : checkAUp(c, p.back().card);
@@ -73,7 +73,7 @@ struct Search {
         for (int pile : {WASTE, STOCK}) {
             const Pile& p = t.piles[pile];
             for (auto c = p.rbegin(); c != p.rend(); ++c) {
-                tryCard(c->card, pile);
+                checkHintMove(c->card, pile);
                 if (!found.empty()) return true;
             }
         }
@@ -87,7 +87,7 @@ std::vector<HintMoveData> getHintData(const TableState& t) {
     Search s{t, {}};
     if (s.tableauToFoundations()) return s.found;
     const Pile& waste = t.piles[WASTE];
-    if (!waste.empty() && s.tryCard(waste.back().card, WASTE)) return s.found;
+    if (!waste.empty() && s.checkHintMove(waste.back().card, WASTE)) return s.found;
     if (s.runsBetweenTableau()) return s.found;
     if (s.found.empty() && s.anyReserveCardPlays()) {
         const int w = static_cast<int>(waste.size());

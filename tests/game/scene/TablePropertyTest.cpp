@@ -125,7 +125,7 @@ class TablePropertyTest : public TableFixture {
         ASSERT_EQ(uiData::curScore, t.score);
         ASSERT_EQ(uiData::curMoveStep, t.steps);
         if (settled) {
-            ASSERT_FALSE(table->getIsMoveAniRunning());
+            ASSERT_FALSE(table->isMoveAniRunning());
         }
     }
 

@@ -129,7 +129,7 @@ TEST_F(TouchSceneTest, RefusedTapShakesInPlace) {
     EXPECT_EQ(text(), before);
     EXPECT_EQ(topOf(0), home);
     EXPECT_EQ(cardAt(0, 1)->getLocalZOrder(), 1);
-    EXPECT_FALSE(table->getIsMoveAniRunning());
+    EXPECT_FALSE(table->isMoveAniRunning());
 }
 
 TEST_F(TouchSceneTest, SubPixelMovementStaysATap) {
@@ -140,6 +140,29 @@ TEST_F(TouchSceneTest, SubPixelMovementStaysATap) {
     touches().dispatchTouchEnded(at + engine::Vec2(0.6f, -0.9f));
     seconds(0.3f);
     EXPECT_EQ(pile(7).size(), 2u);
+}
+
+// The table's hand fields read the game's hand: the pile, where the touch began, where the
+// bottom card rested, and the drag from the first whole pixel.
+TEST_F(TouchSceneTest, AHeldPickReadsAsTheTablesFields) {
+    tableAt("0: #T3 1: #J3 2: #92 3: #93 4: #Q3 5: #K0 81 70 63 6: #K3 7: A1 21 31 41 51 61 71");
+    const engine::Vec2 rest = cardAt(5, 1)->getPosition();
+    const engine::Vec2 grab = rest + engine::Vec2(0, 55);
+    touches().dispatchTouchBegan(grab);
+    EXPECT_EQ(table->pickFromPile(), 5);
+    EXPECT_EQ(table->touchBeginPos(), grab);
+    EXPECT_EQ(table->pickStartPos(), rest);
+    touches().dispatchTouchMoved(grab + engine::Vec2(0.6f, -0.9f));
+    EXPECT_FALSE(table->isDragged());
+    touches().dispatchTouchMoved(grab + engine::Vec2(-200, -300));
+    EXPECT_TRUE(table->isDragged());
+    EXPECT_EQ(table->pickStartPos(), rest) << "where it rests, not where it is dragged";
+    touches().dispatchTouchEnded(grab + engine::Vec2(-200, -300));
+    EXPECT_TRUE(table->isMoveAniRunning()) << "the refused drop slides back";
+    seconds(0.5f);
+    EXPECT_EQ(table->pickFromPile(), 0);
+    EXPECT_FALSE(table->isDragged());
+    EXPECT_FALSE(table->isMoveAniRunning());
 }
 
 TEST_F(TouchSceneTest, TouchesOnNothingOrUnpickableCardsSlideTheBar) {
@@ -167,13 +190,13 @@ TEST_F(TouchSceneTest, TouchesOnNothingOrUnpickableCardsSlideTheBar) {
 TEST_F(TouchSceneTest, SecondTouchDuringTheMoveFlightPicksNothing) {
     tableAt(std::string("0: #90 20 3: 31 7: A0 8: A1 21") + FILL);
     tap(topOf(0));  // flies to the foundation for 0.1 s
-    EXPECT_TRUE(table->getIsMoveAniRunning());
+    EXPECT_TRUE(table->isMoveAniRunning());
     const std::string after = text();
     tap(topOf(3));
     EXPECT_EQ(text(), after);
     EXPECT_TRUE(table->getIsDownPanelHidden());
     seconds(0.3f);
-    EXPECT_FALSE(table->getIsMoveAniRunning());
+    EXPECT_FALSE(table->isMoveAniRunning());
     tap(topOf(3));
     seconds(0.3f);
     EXPECT_NE(text(), after);
