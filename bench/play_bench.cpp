@@ -30,7 +30,9 @@ constexpr int kPlayY = 534;
 
 class TitleWindow {
   public:
-    TitleWindow() {
+    // `kept`: the bytes of the kept game a resume goes on with ("" for a deal).
+    explicit TitleWindow(const std::string& kept) {
+        if (!kept.empty()) std::ofstream(GameInProgressFile::path(), std::ios::binary) << kept;
         uiData::teachIndex = 1;  // a returning player: no tutorial over the table
         // As the window game has it: the table's searches on a thread of their own.
         TableSolver::setSearchMode(solver::SolverWorker::Mode::Thread);
@@ -39,6 +41,7 @@ class TitleWindow {
         engine::sdl::WindowConfig config;
         config.title = "bench";
         config.prefetch = LayerLogo::firstImages();
+        config.placement = engine::sdl::WindowPlacement{};  // 405 x 720, whatever the screen
         host_ = engine::sdl::WindowHost::open(config);
         // As in the window's loop: what a frame asks for afterwards runs once its picture is out.
         game_.director->setHostRunsWorkAfterFrame(true);
@@ -101,9 +104,7 @@ void play_window(benchmark::State& state, Game game) {
         state.PauseTiming();
         const std::string kept = game == Game::Resume ? keptGame() : "";
         // Each a launch of its own: a fresh store and save folder, a window with empty caches.
-        auto title = std::make_unique<TitleWindow>();
-        if (game == Game::Resume)
-            std::ofstream(GameInProgressFile::path(), std::ios::binary) << kept;
+        auto title = std::make_unique<TitleWindow>(kept);
         if (!title->ready()) {
             state.SkipWithError("no window");
             return;
@@ -112,8 +113,8 @@ void play_window(benchmark::State& state, Game game) {
         measuredPlay(*title);
         state.PauseTiming();
         title->afterTheFrame();
-        const bool resumed = LayerMainUI::running() && LayerMainUI::running()->isResumed();
-        if (resumed != (game == Game::Resume)) {
+        const LayerMainUI* table = LayerMainUI::running();
+        if (!table || table->isResumed() != (game == Game::Resume)) {
             state.SkipWithError("Play did not deal or resume as asked");
             return;
         }

@@ -71,6 +71,14 @@ void LayerLogo::update(float) {
 void LayerLogo::EndOfAction() {
     titleTimeline->clearLastFrameCallFunc();
     titleTimeline->play("animation1", true);
+    // From here the title only pulses: the table's texts are measured now, once its picture is
+    // out while the faces of a game Play would resume decode, so that a quick click on Play
+    // leaves the table's first frame nothing to measure or decode.
+    engine::Director::getInstance()->afterFrame([] {
+        if (LayerMainUI::running()) return;
+        engine::prefetchImages(&LayerMainUI::keptFaces);
+        engine::drawAhead(&LayerMainUI::layoutAhead, engine::Ahead::Measures);
+    });
 }
 
 // The phone's back key and Esc ask to quit; Enter and Space press Play.

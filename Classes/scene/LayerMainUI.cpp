@@ -100,21 +100,25 @@ std::vector<std::string> LayerMainUI::firstImages() {
     return images;
 }
 
+std::vector<std::string> LayerMainUI::keptFaces() {
+    std::vector<std::string> faces;
+    const std::optional<GameInProgress> kept = GameInProgressFile::peek();
+    if (!kept || kept->table.isGameOver) return faces;
+    for (const table::Pile& pile : kept->table.piles) {
+        for (const table::TableCard& c : pile) {
+            if (c.isOpen)
+                faces.push_back(ObjPoker::faceImage(uiData::pokerMode, c.card.suit, c.card.rank));
+        }
+    }
+    return faces;
+}
+
 // The table's own layout, plus what the cards will draw.
 engine::Node* LayerMainUI::layoutAhead() {
     engine::Node* layout = firstLayout(screenShape());
     if (!layout) return nullptr;
     layout->addChild(engine::Sprite::create(ObjPoker::backImage(uiData::pokerMode)));
-    const std::optional<GameInProgress> kept = GameInProgressFile::peek();
-    if (!kept || kept->table.isGameOver) return layout;
-    for (const table::Pile& pile : kept->table.piles) {
-        for (const table::TableCard& c : pile) {
-            if (!c.isOpen) continue;
-            const std::string face =
-                ObjPoker::faceImage(uiData::pokerMode, c.card.suit, c.card.rank);
-            layout->addChild(engine::Sprite::create(face));
-        }
-    }
+    for (const std::string& face : keptFaces()) layout->addChild(engine::Sprite::create(face));
     return layout;
 }
 

@@ -41,6 +41,9 @@ class LayerMainUI : public LayerBase {
     static engine::Scene* createScene();
     // The pictures the table shows first, in the saved theme: for decoding them ahead.
     static std::vector<std::string> firstImages();
+    // The faces the kept game that would resume has open, in the saved theme; none when Play
+    // would deal.
+    static std::vector<std::string> keptFaces();
     // The table's layout as it first shows, without its cards but with a card's back and the
     // faces the kept game that would resume has open: for making its pictures and texts ahead
     // (engine::drawAhead).

@@ -20,10 +20,10 @@ void setDrawAhead(DrawAheadHandler handler) {
     installed() = std::move(handler);
 }
 
-void drawAhead(const std::function<Node*()>& layout) {
+void drawAhead(const std::function<Node*()>& layout, Ahead what) {
     // Held here so that a layout nobody else keeps lives through the handler.
     const RefPtr<Node> node(layout());
-    if (node && installed()) installed()(*node);
+    if (node && installed()) installed()(*node, what);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A layout about to be shown, for a backend that can make its pictures and texts before its
-// first frame: the window makes them while the finger is still on the button that opens it.
-// Without one installed (headless, the browser), the layout is only built. Main thread only.
+// first frame: the window makes them while the finger is still on the button that opens it, and
+// measures its texts while the screen before it stands idle. Without one installed (headless,
+// the browser), the layout is only built. Main thread only.
 #pragma once
 
 #include <functional>
@@ -9,12 +10,17 @@ namespace engine {
 
 class Node;
 
-using DrawAheadHandler = std::function<void(Node& layout)>;
+enum class Ahead {
+    Everything,  // its pictures and texts made, kept a while for the screen that shows them
+    Measures,    // only its texts measured, which is remembered for good and holds no pixels
+};
+
+using DrawAheadHandler = std::function<void(Node& layout, Ahead what)>;
 
 // nullptr removes the installed one.
 void setDrawAhead(DrawAheadHandler handler);
 // Builds `layout` (its labels measure, its fonts open) and hands it to the handler; the layout
-// is let go afterwards, what the handler made of it stays a while for the screen that shows it.
-void drawAhead(const std::function<Node*()>& layout);
+// is let go afterwards.
+void drawAhead(const std::function<Node*()>& layout, Ahead what = Ahead::Everything);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "OffscreenFixture.h"
 #include "engine/backend/sdl/FontCache.h"
+#include "engine/core/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace engine::sdl::test {
@@ -80,6 +81,30 @@ TEST_F(ScaledTextTest, AnotherScalePicksTheSizeAnew) {
     tree->addChild(Text::create("Hide", "fonts/DejaVuSans-Bold.ttf", 14));
     target->painter().drawAhead(*tree);
     EXPECT_EQ(rasterisedAt("Hide", "fonts/DejaVuSans-Bold.ttf", 14), 14);
+}
+
+// Measured ahead (the title does it for the table while it stands idle), a layout leaves its
+// first frame nothing to measure, and holds no pixels until that frame.
+TEST_F(ScaledTextTest, MeasuringAheadMakesNothingAndLeavesTheFirstFrameNothingToMeasure) {
+    const FontCache::ScopedTextMeasure measure(target->fonts());
+    Sprite* picture = Sprite::create("res/red.png");
+    picture->setPosition(360, 900);
+    tree->addChild(picture);
+    float y = 600;
+    for (const char* text : {"SCORE", "TIME", "MOVES", "Classic"}) {
+        Text* label = Text::create(text, "fonts/DejaVuSans-Bold.ttf", 22);
+        label->setPosition(200, y -= 60);
+        tree->addChild(label);
+    }
+    target->painter().setOutput({405, 720}, {720, 1280});
+    target->painter().drawAhead(*tree, Ahead::Measures);
+    EXPECT_EQ(target->textures().size(), 0u);
+    EXPECT_EQ(target->painter().texts().size(), 0u);
+    const std::size_t measured = target->fonts().measuresTaken();
+    draw();
+    EXPECT_EQ(target->fonts().measuresTaken(), measured);
+    EXPECT_EQ(target->painter().texts().size(), 4u);
+    EXPECT_EQ(target->textures().size(), 1u);
 }
 
 }  // namespace

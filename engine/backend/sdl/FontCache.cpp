@@ -136,6 +136,7 @@ Size FontCache::measure(std::string_view text, const std::string& font, int poin
     // A clock label measures a new string every second: forget them all now and then.
     if (measured_.size() >= kMeasuresKept) measured_.clear();
     const Size size = lineSize(runs(text, font, pointSize));
+    ++measuresTaken_;
     measured_.emplace(std::move(key), size);
     return size;
 }

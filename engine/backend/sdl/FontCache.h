@@ -41,6 +41,8 @@ class FontCache {
     // The size of one line of text as its runs draw it; zero when no font opens. Remembered:
     // every drawn label asks again each frame, and shaping a line costs more than drawing it.
     Size measure(std::string_view text, const std::string& font, int pointSize);
+    // How many lines measure() has had the font library measure (not those it remembered).
+    std::size_t measuresTaken() const { return measuresTaken_; }
     // Makes labels take the size their text has in these fonts, for as long as it lives.
     class ScopedTextMeasure;
 
@@ -67,6 +69,7 @@ class FontCache {
     Fonts<std::pair<FontFace, int>> fallbacks_;
     FontFallback fallback_;
     std::map<std::tuple<std::string, std::string, int>, Size> measured_;
+    std::size_t measuresTaken_ = 0;
 };
 
 // Runs of several fonts share one baseline: the tallest ascent above it, the deepest descent

@@ -135,13 +135,15 @@ bool SdlRenderer::ensureCanvas() {
     return true;
 }
 
-void SdlRenderer::drawAhead(Node& layout) {
+void SdlRenderer::drawAhead(Node& layout, Ahead what) {
     ahead_ = true;
+    measuring_ = what == Ahead::Measures;
     textures_.setAhead(true);
     texts_.setAhead(true);
     layout.visit(*this, Transform::identity(), 255);
     texts_.setAhead(false);
     textures_.setAhead(false);
+    measuring_ = false;
     ahead_ = false;
 }
 
@@ -287,6 +289,7 @@ void SdlRenderer::drawQuad(const Texture& texture, const SDL_Rect* src, const Re
     submit(c, extent);
 }
 void SdlRenderer::drawTexture(const TextureDraw& draw, const Transform& world) {
+    if (measuring_) return;
     const Texture* texture = textures_.get(std::string(draw.name));
     if (!texture) return;
     SDL_Rect source{0, 0, texture->width, texture->height};
@@ -365,6 +368,7 @@ void SdlRenderer::drawText(const TextDraw& text, const Transform& world) {
     // than design-sized ones stretched or squeezed; the texture then spans the design box.
     const float scale = std::fabs(toOutput_.d) > 0 ? std::fabs(toOutput_.d) : 1;
     const int shownPoints = pointsShown(text, points, line.width, scale);
+    if (measuring_) return;
     const int wrap = wraps ? static_cast<int>(std::ceil(text.area.width * scale)) : 0;
     const Texture* texture = texts_.get(text.text, text.font, shownPoints, wrap, text.hAlign);
     if (!texture) return;

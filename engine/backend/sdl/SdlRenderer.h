@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/FontCache.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/backend/sdl/TextureCache.h"
+#include "engine/core/DrawAhead.h"
 #include "engine/core/Letterbox.h"
 #include "engine/core/Renderer.h"
 
@@ -71,8 +72,9 @@ class SdlRenderer : public Renderer {
     void popClip() override;
 
     // Makes the pictures and texts `layout` would draw (and opens its fonts) without drawing:
-    // they are kept for the next scene, through its change, as if drawn in this frame.
-    void drawAhead(Node& layout);
+    // they are kept for the next scene, through its change, as if drawn in this frame. Or only
+    // measures its texts and picks the sizes they are shown at, which is remembered.
+    void drawAhead(Node& layout, Ahead what = Ahead::Everything);
 
     TextCache& texts() { return texts_; }
     TextureCache& textures() { return textures_; }
@@ -121,7 +123,8 @@ class SdlRenderer : public Renderer {
     SDL_Texture* canvas_ = nullptr;
     Color4B clear_{0, 0, 0, 255};
     bool whole_ = true;
-    bool ahead_ = false;  // in drawAhead: caches filled, nothing drawn
+    bool ahead_ = false;      // in drawAhead: caches filled, nothing drawn
+    bool measuring_ = false;  // in drawAhead of the measures only: no pictures made either
     struct SampleSize {
         float fontSize;
         int points;

@@ -84,7 +84,9 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowConfig& config, std::st
         [&textures = *host->textures_](const std::string& name) { textures.prefetch(name); });
     host->painter_ =
         std::make_unique<SdlRenderer>(host->renderer_, *host->textures_, *host->fonts_);
-    setDrawAhead([&painter = *host->painter_](Node& layout) { painter.drawAhead(layout); });
+    setDrawAhead([&painter = *host->painter_](Node& layout, Ahead what) {
+        painter.drawAhead(layout, what);
+    });
     // Only what changed is repainted: on the window's own pixels, which stay between frames, or
     // on a canvas that outlives the presented frame.
     host->painter_->setRetain(host->onSurface_ ? Retain::Direct : Retain::Canvas);

@@ -1,5 +1,6 @@
-// Pressing Play on the title hands the table's layout to the backend to make ahead, once the
-// pressed button is shown; not when the release has already opened the table.
+// The title hands the table's layout to the backend to measure its texts ahead once its intro
+// is over, and to make it ahead when Play is pressed, once the pressed button is shown; not when
+// the release has already opened the table.
 #include "scene/LayerLogo.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,9 @@ class TitlePlayTest : public SceneFixture {
         ASSERT_NE(logo, nullptr);
         // As in the window: work after the frame waits for the end of the loop's pass.
         director->setHostRunsWorkAfterFrame(true);
-        engine::setDrawAhead([this](engine::Node&) { ++handedOver; });
+        engine::setDrawAhead([this](engine::Node&, engine::Ahead what) {
+            ++(what == engine::Ahead::Everything ? handedOver : measuredAhead);
+        });
     }
     void TearDown() override {
         engine::setDrawAhead(nullptr);
@@ -33,6 +36,7 @@ class TitlePlayTest : public SceneFixture {
 
     LayerLogo* logo = nullptr;
     int handedOver = 0;
+    int measuredAhead = 0;
 };
 
 TEST_F(TitlePlayTest, ThePressHandsTheTableLayoutOverAfterItsFrame) {
@@ -49,6 +53,18 @@ TEST_F(TitlePlayTest, AReleaseInTheSamePassOpensTheTableWithNothingMadeAhead) {
     frames(1);
     ASSERT_NE(LayerMainUI::running(), nullptr);
     engine::Director::getInstance()->runWorkAfterFrame();
+    EXPECT_EQ(handedOver, 0);
+}
+
+TEST_F(TitlePlayTest, TheTableIsMeasuredAheadOnceTheIntroIsOverAndOnlyThen) {
+    frames(30);
+    engine::Director::getInstance()->runWorkAfterFrame();
+    EXPECT_EQ(measuredAhead, 0) << "during the intro";
+    for (int i = 0; i < 5 * 60; ++i) {
+        frames(1);
+        engine::Director::getInstance()->runWorkAfterFrame();
+    }
+    EXPECT_EQ(measuredAhead, 1) << "the title's pulse loops: once is enough";
     EXPECT_EQ(handedOver, 0);
 }
 
