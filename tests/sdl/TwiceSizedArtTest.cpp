@@ -76,7 +76,7 @@ TEST_F(EnlargedOffscreenTest, TwiceSizedArtIsDrawnAtTheDesignSizeWithItsAtlasCel
     } cases[] = {{2, kGreen, kYellow}, {1, kRed, kBlue}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.density);
-        target->textures().setDensity(c.density);
+        target->textures().setShownScale(static_cast<float>(c.density));
         EXPECT_EQ(target->textures().size(), 0u) << "the other density's textures are freed";
         draw();
         EXPECT_TRUE(near(pixel(272, 1470), c.left)) << describe(pixel(272, 1470));

@@ -32,11 +32,28 @@ DecodedImage& DecodedImage::operator=(DecodedImage&& other) noexcept {
         if (pixels_) SDL_FreeSurface(pixels_);
         pixels_ = std::exchange(other.pixels_, nullptr);
         opaque_ = other.opaque_;
+        shrink_ = other.shrink_;
     }
     return *this;
 }
 
-DecodedImage decodeImage(const std::string& path) {
+void DecodedImage::shrinkTo(float shrink) {
+    if (!pixels_ || shrink >= shrink_) return;
+    const float by = shrink / shrink_;
+    const int w = std::max(1, static_cast<int>(std::lround(pixels_->w * by)));
+    const int h = std::max(1, static_cast<int>(std::lround(pixels_->h * by)));
+    SDL_Surface* smaller = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels_->format->format);
+    if (!smaller || SDL_SoftStretchLinear(pixels_, nullptr, smaller, nullptr) != 0) {
+        // Kept at the size it has: the window then shrinks it as it draws it.
+        if (smaller) SDL_FreeSurface(smaller);
+        return;
+    }
+    SDL_FreeSurface(pixels_);
+    pixels_ = smaller;
+    shrink_ = shrink;
+}
+
+DecodedImage decodeImage(const std::string& path, float shrink) {
     SDL_Surface* file = path.empty() ? nullptr : IMG_Load(path.c_str());
     if (!file) return {};
     // Converted once here, so that making a texture of it is a plain copy.
@@ -47,7 +64,9 @@ DecodedImage decodeImage(const std::string& path) {
         file, mayBeTranslucent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0);
     SDL_FreeSurface(file);
     if (!pixels) return {};
-    return {pixels, !mayBeTranslucent || allOpaque(pixels)};
+    DecodedImage image(pixels, !mayBeTranslucent || allOpaque(pixels));
+    image.shrinkTo(shrink);
+    return image;
 }
 
 ImageDecoder::ImageDecoder() {
@@ -65,8 +84,8 @@ ImageDecoder::~ImageDecoder() {
     worker_.join();
 }
 
-void ImageDecoder::request(const std::string& name) {
-    Job job{name, resourcePath(name)};
+void ImageDecoder::request(const std::string& name, float shrink) {
+    Job job{name, resourcePath(name), shrink};
     {
         std::lock_guard lock(mutex_);
         const bool known = name == inHand_ || decoded_.count(name) != 0 ||
@@ -78,18 +97,22 @@ void ImageDecoder::request(const std::string& name) {
     changed_.notify_all();
 }
 
-DecodedImage ImageDecoder::take(const std::string& name) {
+DecodedImage ImageDecoder::take(const std::string& name, float shrink) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return name != inHand_; });
     if (auto done = decoded_.find(name); done != decoded_.end()) {
         DecodedImage image = std::move(done->second);
         decoded_.erase(done);
-        return image;
+        lock.unlock();
+        // Asked for before the size it is shown at was known.
+        image.shrinkTo(shrink);
+        if (image.shrink() >= shrink) return image;
+    } else {
+        // Not started: decoding it here beats waiting behind the rest of the queue.
+        std::erase_if(queue_, [&name](const Job& queued) { return queued.name == name; });
+        lock.unlock();
     }
-    // Not started: decoding it here beats waiting behind the rest of the queue.
-    std::erase_if(queue_, [&name](const Job& queued) { return queued.name == name; });
-    lock.unlock();
-    return decodeImage(resourcePath(name));
+    return decodeImage(resourcePath(name), shrink);
 }
 
 void ImageDecoder::work() {
@@ -101,7 +124,7 @@ void ImageDecoder::work() {
         queue_.pop_front();
         inHand_ = job.name;
         lock.unlock();
-        DecodedImage image = decodeImage(job.path);
+        DecodedImage image = decodeImage(job.path, job.shrink);
         lock.lock();
         decoded_[job.name] = std::move(image);
         inHand_.reset();

@@ -295,7 +295,7 @@ void SdlRenderer::drawTexture(const TextureDraw& draw, const Transform& world) {
     SDL_Rect source{0, 0, texture->width, texture->height};
     if (draw.source.size.width > 0 && draw.source.size.height > 0) {
         // Given in design pixels; twice-sized art has twice as many.
-        const float d = static_cast<float>(texture->density);
+        const float d = texture->density;
         source = {static_cast<int>(std::lround(draw.source.origin.x * d)),
                   static_cast<int>(std::lround(draw.source.origin.y * d)),
                   static_cast<int>(std::lround(draw.source.size.width * d)),

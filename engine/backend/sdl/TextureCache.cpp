@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/backend/sdl/ResourcePath.h"
 #include "engine/core/Log.h"
 
@@ -52,13 +55,21 @@ SDL_Texture* TextureCache::makeTexture(SDL_Surface* pixels) {
     return SDL_CreateTextureFromSurface(renderer_, pixels);
 }
 
-void TextureCache::setDensity(int density) {
+void TextureCache::setShownScale(float scale) {
+    const int density = artDensityFor(scale);
+    constexpr float kRemakeBeyond = 0.1f;
+    if (density == density_ && std::fabs(scale / madeFor_ - 1) <= kRemakeBeyond) return;
+    madeFor_ = scale;
+    destroyAll();
     if (density == density_) return;
     density_ = density;
     trace("sdl: pictures from the art at %dx their design size", density);
-    destroyAll();
     // What it holds or has queued is of the old density.
     if (ahead_) ahead_ = std::make_unique<ImageDecoder>();
+}
+
+float TextureCache::shrinkFor(int fileDensity) const {
+    return std::min(1.0f, madeFor_ / static_cast<float>(fileDensity));
 }
 
 std::pair<std::string, int> TextureCache::fileFor(const std::string& name) const {
@@ -79,7 +90,9 @@ const Texture* TextureCache::get(const std::string& name) {
     textures_[name].drawn = drawn_.stamp();
     Texture& entry = textures_[name].texture;
     const auto [file, density] = fileFor(name);
-    const DecodedImage image = ahead_ ? ahead_->take(file) : decodeImage(resourcePath(file));
+    const float shrink = shrinkFor(density);
+    const DecodedImage image =
+        ahead_ ? ahead_->take(file, shrink) : decodeImage(resourcePath(file), shrink);
     SDL_Surface* pixels = image.pixels();
     if (!pixels) {
         log("sdl: cannot load image %s", name.c_str());
@@ -89,7 +102,7 @@ const Texture* TextureCache::get(const std::string& name) {
     entry.serial = nextTextureSerial();
     entry.width = pixels->w;
     entry.height = pixels->h;
-    entry.density = density;
+    entry.density = static_cast<float>(density) * image.shrink();
     entry.opaque = image.opaque();
     if (!entry.texture) {
         log("sdl: cannot make a texture of %s (%s)", name.c_str(), SDL_GetError());
@@ -100,7 +113,9 @@ const Texture* TextureCache::get(const std::string& name) {
 }
 
 void TextureCache::prefetch(const std::string& name) {
-    if (ahead_ && textures_.count(name) == 0) ahead_->request(fileFor(name).first);
+    if (!ahead_ || textures_.count(name) != 0) return;
+    const auto [file, density] = fileFor(name);
+    ahead_->request(file, shrinkFor(density));
 }
 
 }  // namespace engine::sdl

@@ -22,9 +22,9 @@ struct Texture {
     // In the texture's own pixels.
     int width = 0;
     int height = 0;
-    // Texture pixels per pixel of the picture's design size: 2 for twice-sized art. Source
-    // rects are given in design pixels.
-    int density = 1;
+    // Texture pixels per pixel of the picture's design size: 2 for twice-sized art, less for
+    // a picture shrunk to the size a window shows it. Source rects are given in design pixels.
+    float density = 1;
     // False when any pixel is less than fully opaque; opaque images blit without blending.
     bool opaque = false;
     // Unique to this texture for the life of the process, even when its address is reused.
@@ -50,10 +50,15 @@ class TextureCache {
     const Texture* get(const std::string& name);
     // Starts decoding `name` for a later get(), unless it is already here.
     void prefetch(const std::string& name);
-    // Pictures from then on come from art of `density` (artDensityFor) where such a file
-    // exists, else from the design-sized file. A change frees every texture and whatever was
-    // decoded ahead at the old density: the window never holds both sizes of a picture.
-    void setDensity(int density);
+    // Pictures from then on are made for being shown `scale` output pixels per design pixel:
+    // from the art of artDensityFor(scale) where such a file exists, else from the
+    // design-sized file, and shrunk as they are decoded to the size they are shown at (never
+    // enlarged), so that drawing them copies pixels rather than resampling them, and a small
+    // window holds small pictures. A change of the art, or of the scale by more than a tenth,
+    // frees every texture (and, with the art, whatever was decoded ahead of the other): the
+    // window never holds two sizes of a picture, nor remakes them all at every step of a
+    // resize.
+    void setShownScale(float scale);
     int density() const { return density_; }
 
     // Called once per drawn frame.
@@ -79,11 +84,15 @@ class TextureCache {
     SDL_Texture* makeTexture(SDL_Surface* pixels);
     // The file `name` is decoded from at the density in force, and that file's density.
     std::pair<std::string, int> fileFor(const std::string& name) const;
+    // How much a file painted at `fileDensity` is shrunk as it is decoded.
+    float shrinkFor(int fileDensity) const;
     void destroyAll();
 
     SDL_Renderer* renderer_;
     std::unique_ptr<ImageDecoder> ahead_;
     int density_ = 1;
+    // The scale the pictures are made for.
+    float madeFor_ = 1;
     std::map<std::string, Entry> textures_;
     DrawnLately drawn_;
     std::vector<SDL_Texture*> spare_;

@@ -134,7 +134,7 @@ void WindowHost::syncSizes() {
                        h > 0 ? static_cast<float>(ph) / static_cast<float>(h) : 1};
     fit_ =
         Letterbox::fit(director().getWinSize(), {static_cast<float>(pw), static_cast<float>(ph)});
-    textures_->setDensity(artDensityFor(fit_.scale));
+    textures_->setShownScale(fit_.scale);
     painter_->setOutput(fit_);
     Director::setNeedsRedraw();
 }
