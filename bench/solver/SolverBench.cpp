@@ -1,7 +1,7 @@
 // The solver's costs on seeded deals: one deal at a time as Google Benchmark times it, and
 // 10,000 deals (KLONDIKE_SOLVER_DEALS to change it) in one run with the figures of the whole:
 // median and 99th-percentile time to a verdict, the share decided within the one-second budget,
-// the share found winnable, and the memory the search took.
+// the share found winnable, the positions searched per second, and the memory the search took.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -88,10 +88,13 @@ void BM_SolveDeals(benchmark::State& state, int draw, Deals deals) {
         const long n = dealCount();
         std::vector<double> ms;
         long winnable = 0, lost = 0;
+        double states = 0, searchMs = 0;
         size_t largest = 0;
         for (long seed = 1; seed <= n; ++seed) {
             const solver::Answer a = solver::solve(dealOf(seed, deals), rulesOf(draw), oneSecond());
             ms.push_back(a.ms);
+            states += static_cast<double>(a.states);
+            searchMs += a.ms;
             winnable += a.verdict == solver::Verdict::Winnable;
             lost += a.verdict == solver::Verdict::Lost;
             largest = std::max(largest, a.memoryBytes);
@@ -104,6 +107,7 @@ void BM_SolveDeals(benchmark::State& state, int draw, Deals deals) {
         state.counters["decided_pct"] = 100.0 * static_cast<double>(winnable + lost) / count;
         state.counters["winnable_pct"] = 100.0 * static_cast<double>(winnable) / count;
         state.counters["lost_pct"] = 100.0 * static_cast<double>(lost) / count;
+        state.counters["states_per_s"] = states / (searchMs / 1000);
         state.counters["search_peak_mb"] = static_cast<double>(largest) / (1024 * 1024);
         state.counters["resident_peak_mb"] = peakResidentMb();
     }
