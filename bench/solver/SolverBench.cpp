@@ -113,6 +113,29 @@ void BM_SolveDeals(benchmark::State& state, int draw, Deals deals) {
     }
 }
 
+// The share of the game's deals it counts as proven winnable ("Winnable deals only" and the
+// statistics), under its budget of positions (300,000, as TableSolver asks; no time, as in
+// headless play): a search that needs fewer positions proves more of them.
+void BM_ProvenInGame(benchmark::State& state, int draw) {
+    for (auto _ : state) {
+        const long n = dealCount();
+        solver::Budget budget;
+        budget.maxStates = 300'000;
+        long winnable = 0, lost = 0;
+        for (long seed = 1; seed <= n; ++seed) {
+            const solver::Answer a =
+                solver::solve(dealOf(seed, Deals::Game), rulesOf(draw), budget);
+            winnable += a.verdict == solver::Verdict::Winnable;
+            lost += a.verdict == solver::Verdict::Lost;
+        }
+        const double count = static_cast<double>(n);
+        state.counters["deals"] = count;
+        state.counters["proven_pct"] = 100.0 * static_cast<double>(winnable) / count;
+        state.counters["lost_pct"] = 100.0 * static_cast<double>(lost) / count;
+        state.counters["unknown_pct"] = 100.0 * static_cast<double>(n - winnable - lost) / count;
+    }
+}
+
 const bool registered = [] {
     for (const int draw : {1, 3}) {
         const std::string mode = draw == 1 ? "draw_one" : "draw_three";
@@ -125,6 +148,9 @@ const bool registered = [] {
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);
         }
+        benchmark::RegisterBenchmark(("proven_in_game/" + mode).c_str(), BM_ProvenInGame, draw)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
     }
     return true;
 }();
