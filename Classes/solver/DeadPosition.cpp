@@ -1,6 +1,8 @@
 // The least set of events that play could bring about, grown until nothing more follows.
 #include "solver/DeadPosition.h"
 
+#include <array>
+
 #include "solver/PlaceFinder.h"
 
 namespace solver {
@@ -29,12 +31,14 @@ bool isDead(const SearchState& s) {
     const uint64_t inReach = stock | s.foundationCards();
     uint64_t present = inReach;
     uint64_t bottoms = 0;  // a pile empties when its bottom card is freed
+    std::array<uint64_t, TABLEAU_LAST + 1> cardsOf{};
     bool emptyPile = false;
     for (int p = TABLEAU_FIRST; p <= TABLEAU_LAST; ++p) {
         const SearchState::Pile& pile = s.pile(p);
         if (pile.empty()) emptyPile = true;
         if (!pile.empty()) bottoms |= bitOf(pile.cards[0]);
-        for (int i = 0; i < pile.size; ++i) present |= bitOf(pile.cards[i]);
+        for (int i = 0; i < pile.size; ++i) cardsOf[p] |= bitOf(pile.cards[i]);
+        present |= cardsOf[p];
     }
     Possible can;
     can.up = s.foundationCards();
@@ -49,6 +53,8 @@ bool isDead(const SearchState& s) {
             if (upNext(c)) can.up |= bitOf(c);
         }
         for (int p = TABLEAU_FIRST; p <= TABLEAU_LAST; ++p) {
+            // A pile whose every card can go up has every card uncovered and freed already.
+            if ((cardsOf[p] & ~can.up) == 0) continue;
             const SearchState::Pile& pile = s.pile(p);
             for (int i = pile.size - 1; i >= 0; --i) {
                 const Card c = pile.cards[i];
