@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "TableFixture.h"
+#include "TestSample.h"
 #include "table/RestingPlace.h"
 
 namespace {
@@ -134,7 +135,9 @@ class TablePropertyTest : public TableFixture {
 };
 
 TEST_F(TablePropertyTest, RandomPlayKeepsTheTableSoundAndUndoesBackToTheDeal) {
-    for (long seed : {101L, 202L, 303L, 404L, 505L, 606L}) {
+    // Seeds 101, 202, ..., 606; under the sanitizers the first two, with both draw modes.
+    const long seeds = testsample::sampled(6L, 2L);
+    for (long seed = 101; seed <= 101 * seeds; seed += 101) {
         for (bool drawThree : {false, true}) {
             SCOPED_TRACE(testing::Message()
                          << "seed " << seed << (drawThree ? " draw three" : " draw one"));

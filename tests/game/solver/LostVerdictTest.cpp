@@ -68,10 +68,11 @@ std::string rulesName(PlayRules r) {
 }
 
 // The free stock of draw one without a limit gives the duties the most to do: most positions.
-constexpr Sample SMALL_POSITIONS[] = {{DRAW_ONE, 700, 100},
-                                      {DRAW_THREE, 300, 40},
-                                      {DRAW_ONE_LIMITED, 300, 40},
-                                      {DRAW_THREE_LIMITED, 300, 40}};
+// Under the sanitizers the first seeds that hold five lost positions or more each.
+constexpr Sample SMALL_POSITIONS[] = {{DRAW_ONE, 700, 40},
+                                      {DRAW_THREE, 300, 18},
+                                      {DRAW_ONE_LIMITED, 300, 14},
+                                      {DRAW_THREE_LIMITED, 300, 20}};
 // Under the sanitizers the limited passes stop before seed 7, whose position (as seed 10's with
 // draw one) the search without prunings spends its whole budget on and leaves unconfirmed.
 constexpr Sample DEALS_IN_PLAY[] = {{DRAW_ONE, 70, 15},
