@@ -19,6 +19,11 @@ KLONDIKE = None
 SHOTS = None  # pictures a person looks at after a run
 # The trace line of a window that draws its pictures from the art painted at twice the size.
 TWICE_SIZED_ART = "sdl: pictures from the art at 2x their design size"
+# Under the sanitizer test presets (KLONDIKE_TEST_SAMPLE=small, as in tests/support/TestSample.h)
+# the landscape window plays the first moves of its won game: the same mouse paths, without
+# a minute of set waits between moves.
+SMALL_SAMPLE = os.environ.get("KLONDIKE_TEST_SAMPLE") == "small"
+MOVES_UNDER_SANITIZERS = 20
 
 # The scripted X session: the game in the background, then helper functions for the test's
 # own steps. `point X Y` turns a design point into window coordinates of a WxH window, whose
@@ -30,9 +35,10 @@ run() { KLONDIKE_VERBOSE=1 "$KLONDIKE" --data-dir "$DATA" --seed 5 "$@" 2> >(tee
         pid=$!;
         wid=$(timeout 20 xdotool search --sync --name "^Klondike$" | head -1);
         [ -n "$wid" ] || { kill $pid; exit 3; }; sleep 1; }
-point() { python3 -c "
-w,h=$W,$H; dw,dh=(1280,720) if w>h else (720,1280); s=min(w/dw,h/dh)
-ox=(w-dw*s)//2; oy=(h-dh*s)//2; print(int(ox+$1*s), int(oy+(dh-$2)*s))"; }
+point() { awk -v w=$W -v h=$H -v x=$1 -v y=$2 'BEGIN {
+  dw = w > h ? 1280 : 720; dh = w > h ? 720 : 1280; s = w / dw < h / dh ? w / dw : h / dh
+  ox = int((w - dw * s) / 2); oy = int((h - dh * s) / 2)
+  print int(ox + x * s), int(oy + (dh - y) * s) }'; }
 click() { read x y < <(point $1 $2); xdotool mousemove --window $wid $x $y click 1; sleep ${3:-1}; }
 play() { click $1 $2 0; dealt || exit 6; }
 drag() { read x1 y1 < <(point $1 $2); read x2 y2 < <(point $3 $4);
@@ -223,18 +229,27 @@ class Window(unittest.TestCase):
         with tempfile.TemporaryDirectory() as copy:
             shutil.copytree(self.data, copy, dirs_exist_ok=True)
             moves = greedy_moves(copy)
+        if SMALL_SAMPLE:
+            moves = moves[:MOVES_UNDER_SANITIZERS]
         script = ['run --size 1920x1080; play 640 186; shot landscape_1080_table',
                   'click 1215 508; sleep 0.6; shot landscape_1080_settings; click 640 120'] # Done
-        for move in moves:
+        for move, _ in moves:
             words = move.split()
-            if words[0] == "press":  # auto-collect, then the show and the win dialog
-                script.append("click 575 60 12")
+            if words[0] == "press":  # auto-collect, then the show and the win dialog's opening
+                script.append('click 575 60 0; traced "sdk: showFullAd passlevel" || exit 7; '
+                              'sleep 1')
             else:
                 script.append(("click %s %s 0.4" if words[0] == "tap" else "drag %s %s %s %s")
                               % tuple(words[1:5]))
-        script.append("shot landscape_1080_win; kill $pid; wait $pid")
+        script.append("kill $pid; wait $pid" if SMALL_SAMPLE else
+                      "shot landscape_1080_win; kill $pid; wait $pid")
         proc = x_session("; ".join(script), self.data, 1920, 1080, "1920x1080")
         self.assertEqual(proc.returncode, 0, proc.stderr)
+        if SMALL_SAMPLE:
+            with open(os.path.join(self.data, "game-in-progress.json")) as f:
+                kept = json.load(f)["table"]
+            self.assertEqual(kept["steps"], moves[-1][1], "every move by mouse was taken")
+            return
         won = subprocess.run([KLONDIKE, "--headless", "--script", "-", "--data-dir", self.data],
                              input="frames 2\ndump\n", capture_output=True, text=True, timeout=60,
                              check=True)
@@ -245,7 +260,8 @@ class Window(unittest.TestCase):
 
 
 def greedy_moves(data):
-    """The commands with which the greedy player wins the game of `data` in landscape."""
+    """The commands with which the greedy player wins the game of `data` in landscape, each
+    with the table's steps after it."""
     game = Session(KLONDIKE, data, 5)
     game.proc.kill()
     game.proc.wait()
@@ -256,9 +272,10 @@ def greedy_moves(data):
     moves = []
 
     def play(command):
-        moves.append(command)
         game.send(command, "wait 10" if command.startswith("press") else "wait 0.5")
-        return game.dump()
+        dump = game.dump()
+        moves.append((command, dump["table"]["steps"]))
+        return dump
     last = play_to_the_end(game.open_table(), play, 2000)
     game.close()
     if not last["table"]["isGameOver"]:
