@@ -142,6 +142,39 @@ TEST_F(ResourceCacheTest, DecodedPixelsKeepTheFilesColours) {
     }
 }
 
+// A window that shows pictures smaller than their files holds them at the size it shows them,
+// of the file's colours, decoded now or ahead; a larger one never enlarges them.
+TEST_F(ResourceCacheTest, PicturesAreHeldAtTheSizeTheWindowShowsThem) {
+    writeImage("res/cloth.png", 40, 20, 0xff204060, false);
+    writeImage("res/shadow.png", 40, 20, 0x80102030);
+    const struct {
+        float scale;
+        int width, height;
+        float density;
+    } cases[] = {
+        {0.5f, 20, 10, 0.5f}, {0.75f, 30, 15, 0.75f}, {1.0f, 40, 20, 1.0f}, {1.2f, 40, 20, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        for (const auto& cache : bothCaches({})) {
+            cache->setShownScale(c.scale);
+            for (const auto& [name, argb] : {std::pair{"res/cloth.png", 0xff204060u},
+                                             std::pair{"res/shadow.png", 0x80102030u}}) {
+                SCOPED_TRACE(name);
+                cache->prefetch(name);
+                const engine::sdl::Texture* texture = cache->get(name);
+                ASSERT_TRUE(texture);
+                EXPECT_EQ(texture->width, c.width);
+                EXPECT_EQ(texture->height, c.height);
+                EXPECT_FLOAT_EQ(texture->density, c.density);
+                // Drawn over the whole target: a shrunk picture keeps the file's colours.
+                ASSERT_EQ(SDL_SetTextureBlendMode(texture->texture, SDL_BLENDMODE_NONE), 0);
+                ASSERT_EQ(SDL_RenderCopy(renderer, texture->texture, nullptr, nullptr), 0);
+                EXPECT_EQ(*static_cast<const Uint32*>(target->pixels), argb);
+            }
+        }
+    }
+}
+
 TEST_F(ResourceCacheTest, ImagesAskedForAndNeverDrawnAreFreedWithTheCache) {
     std::vector<std::string> names;
     for (int i = 0; i < 8; ++i) {

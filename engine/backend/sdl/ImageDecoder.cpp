@@ -60,11 +60,16 @@ DecodedImage decodeImage(const std::string& path, float shrink) {
     const bool mayBeTranslucent = SDL_ISPIXELFORMAT_ALPHA(file->format->format) ||
                                   SDL_ISPIXELFORMAT_INDEXED(file->format->format) ||
                                   SDL_HasColorKey(file);
+    DecodedImage decoded(file, false);
+    // Shrunk before the conversion copies it where the file's pixels can be blended as they
+    // are, so that a large picture is never held twice at its full size.
+    if (file->format->BytesPerPixel == 4 && !SDL_HasColorKey(file)) decoded.shrinkTo(shrink);
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(
-        file, mayBeTranslucent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(file);
+        decoded.pixels(), mayBeTranslucent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0);
+    const float shrunk = decoded.shrink();
+    decoded = {};
     if (!pixels) return {};
-    DecodedImage image(pixels, !mayBeTranslucent || allOpaque(pixels));
+    DecodedImage image(pixels, !mayBeTranslucent || allOpaque(pixels), shrunk);
     image.shrinkTo(shrink);
     return image;
 }
