@@ -1,5 +1,5 @@
-// The Klondike table scene: it owns the running deal as a value and, beside it, the 52 card
-// nodes and the widgets that show it; every rule is asked of the table value.
+// The Klondike table scene: a view over the game on the table (TableGame), with the 52 card
+// nodes, the widgets and the frame loop that show it; input becomes calls on the game.
 #pragma once
 
 #include <array>
@@ -352,7 +352,8 @@ class LayerMainUI : public LayerBase {
     engine::Node* focusRing = nullptr;
 
     // The game on the table: the deal as a value (piles, figures, moveSteps, dealRecord,
-    // isGameOver, drawsLeft, passesLeft) and its steps. pokerPiles shows it, card for card.
+    // isGameOver, drawsLeft, passesLeft), its steps, the hand and focus, the solver's uses and
+    // the kept game's bookkeeping. pokerPiles shows it, card for card.
     TableGame game;
     // The card nodes by identity (rank - 1) * 4 + suit.
     std::array<ObjPoker*, table::DECK_SIZE> cardNodes{};
