@@ -1,6 +1,6 @@
 # Writes the service worker: the site's files relative to SITE, and a cache name from their
 # contents, so a changed build replaces the offline copy and an unchanged one keeps it. FILES are
-# cached when the worker installs; LATER (the twice-sized art) only once a page has fetched them.
+# cached when the worker installs; LATER (the two sets of art) only once a page draws one.
 cmake_policy(SET CMP0057 NEW)
 set(listed "'./'")
 set(later "")

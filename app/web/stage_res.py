@@ -2,8 +2,10 @@
 """Lays out the page's copy of res/: the native build's files as they are, except the big
 opaque backgrounds, which are re-encoded as JPEG under their own PNG names (a tenth of the
 bytes, the same look on a phone; pictures are read by their content, not their names).
+Given the twice-sized art's res/ and a second target, the pictures that have a twice-sized
+copy go to that target instead: a page fetches them, or their copies, never both.
 
-Usage: stage_res.py NATIVE_RES STAGED_RES"""
+Usage: stage_res.py NATIVE_RES STAGED_RES [TWICE_RES STAGED_ONCE]"""
 import os
 import shutil
 import subprocess
@@ -20,13 +22,16 @@ def opaque(path):
     return out.strip().lower() == "true"
 
 
-def stage(source, target):
-    if os.path.isdir(target):
-        shutil.rmtree(target)
+def stage(source, target, twice=None, once_target=None):
+    for folder in [target, once_target]:
+        if folder and os.path.isdir(folder):
+            shutil.rmtree(folder)
     for folder, _, files in os.walk(source):
-        into = os.path.join(target, os.path.relpath(folder, source))
-        os.makedirs(into, exist_ok=True)
+        relative = os.path.relpath(folder, source)
         for name in files:
+            has_copy = twice and os.path.isfile(os.path.join(twice, relative, name))
+            into = os.path.join(once_target if has_copy else target, relative)
+            os.makedirs(into, exist_ok=True)
             src, dst = os.path.join(folder, name), os.path.join(into, name)
             if name.endswith(".png") and os.path.getsize(src) > BIG and opaque(src):
                 subprocess.run(["convert", src, "-strip", "-quality", QUALITY,
@@ -36,6 +41,6 @@ def stage(source, target):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 5):
         sys.exit(__doc__)
-    stage(sys.argv[1], sys.argv[2])
+    stage(*sys.argv[1:])

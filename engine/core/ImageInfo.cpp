@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/ArtDensity.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 
@@ -70,26 +71,36 @@ std::optional<Size> ImageInfo::parseJpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+std::optional<Size> ImageInfo::sizeOfFile(const std::string& path) {
+    // A PNG's size is in its first 24 bytes; a JPEG's frame header follows its tables.
+    std::ifstream in(path, std::ios::binary);
+    std::string header(kPngHeaderBytes, '\0');
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    header.resize(static_cast<std::size_t>(in.gcount()));
+    if (auto size = parsePngSize(header)) return size;
+    if (header.rfind("\xFF\xD8", 0) != 0) return std::nullopt;
+    std::string rest(kJpegHeaderBytes - header.size(), '\0');
+    in.read(rest.data(), static_cast<std::streamsize>(rest.size()));
+    header.append(rest, 0, static_cast<std::size_t>(in.gcount()));
+    return parseJpegSize(header);
+}
+
 std::optional<Size> ImageInfo::sizeOf(const std::string& name) {
     if (auto it = sizes_.find(name); it != sizes_.end()) return it->second;
+    const FileUtils& files = FileUtils::getInstance();
+    std::string path = files.fullPathForFilename(name);
+    float scale = 1;
+    if (path.empty() && !name.starts_with('/')) {
+        path = files.fullPathForFilename(kTwiceSizedArt + name);
+        scale = 0.5f;
+    }
     std::optional<Size> size;
-    const std::string path = FileUtils::getInstance().fullPathForFilename(name);
     if (path.empty()) {
         log("image not found: %s", name.c_str());
+    } else if ((size = sizeOfFile(path))) {
+        *size = Size(size->width * scale, size->height * scale);
     } else {
-        // A PNG's size is in its first 24 bytes; a JPEG's frame header follows its tables.
-        std::ifstream in(path, std::ios::binary);
-        std::string header(kPngHeaderBytes, '\0');
-        in.read(header.data(), static_cast<std::streamsize>(header.size()));
-        header.resize(static_cast<std::size_t>(in.gcount()));
-        size = parsePngSize(header);
-        if (!size && header.rfind("\xFF\xD8", 0) == 0) {
-            std::string rest(kJpegHeaderBytes - header.size(), '\0');
-            in.read(rest.data(), static_cast<std::streamsize>(rest.size()));
-            header.append(rest, 0, static_cast<std::size_t>(in.gcount()));
-            size = parseJpegSize(header);
-        }
-        if (!size) log("not a PNG or JPEG image: %s", name.c_str());
+        log("not a PNG or JPEG image: %s", name.c_str());
     }
     sizes_.emplace(name, size);
     return size;

@@ -1,5 +1,5 @@
-// Sprites take their size from the PNG or JPEG header; a missing image is a logged, empty
-// sprite.
+// Sprites take their size from the PNG or JPEG header (or half their twice-sized copy's); a
+// missing image is a logged, empty sprite.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -44,6 +44,16 @@ TEST_F(Sprites, JpegUnderAPngNameTakesItsSizeFromItsFrameHeader) {
     Sprite* s = Sprite::create("cloth.png");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getContentSize(), Size(720, 1280));
+}
+
+// A browser page that fetched only the twice-sized set of a picture has no design-sized file.
+TEST_F(Sprites, APictureWithOnlyItsTwiceSizedCopyIsHalfThatCopysSize) {
+    write("2x/card.png", pngOfSize(196, 274));
+    write("2x/both.png", pngOfSize(196, 274));
+    write("both.png", pngOfSize(97, 137));
+    EXPECT_EQ(Sprite::create("card.png")->getContentSize(), Size(98, 137));
+    EXPECT_EQ(Sprite::create("both.png")->getContentSize(), Size(97, 137)) << "its own file first";
+    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(Sprites, MissingOrBrokenImageLogsOnceAndGivesAnEmptySprite) {

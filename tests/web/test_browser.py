@@ -218,27 +218,52 @@ def fetched(phone, name):
 
 class BArtForTheScreen(unittest.TestCase):
     """A screen showing the design more than 1.1 times its size fetches and draws the
-    twice-sized art; a smaller one never fetches it."""
+    twice-sized art, and not the design-sized copies of those pictures; a smaller one fetches
+    those and never the twice-sized art."""
 
-    def test_a_3x_phone_draws_the_twice_sized_art_and_a_small_one_never_fetches_it(self):
+    def test_each_screen_fetches_the_one_set_of_art_it_draws(self):
         site = Site(SITE_DIR)
         try:
-            for emulation, twice in [(None, True), (SMALL_PHONE, False)]:
+            for emulation, art, other in [(None, "2x", "1x"), (SMALL_PHONE, "1x", "2x")]:
                 phone = Phone(**({"emulation": emulation} if emulation else {}))
                 try:
                     phone.open(site.url)
                     files = art_decoded(phone)
                     self.assertTrue(files, "pictures decoded")
-                    self.assertEqual(fetched(phone, "klondike-2x.data"), twice)
-                    if twice:
+                    self.assertTrue(fetched(phone, "klondike-%s.data" % art), art)
+                    self.assertFalse(fetched(phone, "klondike-%s.data" % other), other)
+                    if art == "2x":
                         # The big backgrounds are painted once, at the design's size.
                         self.assertIn("/2x/res/ui/btn_play.png", files)
                         time.sleep(1.5)
                         phone.screenshot_rgb(os.path.join(SHOTS, "web-title-3x.png"))
                         open_table(phone)
                         phone.screenshot_rgb(os.path.join(SHOTS, "web-table-3x.png"))
+                        # A window made small after the load draws the copies it has smaller.
+                        phone.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                            "width": 360, "height": 640, "deviceScaleFactor": 1,
+                            "mobile": True})
+                        phone.press("Button_1")
+                        wait_until(lambda: "LayerSet" in phone.dump()["layers"], 5, "settings")
+                        time.sleep(0.6)
+                        self.assertNotIn("image not found", " ".join(phone.log()))
+                        shot = phone.screenshot_rgb(os.path.join(SHOTS, "web-settings-small.png"))
+                        # Half the design's size: the music switch, on, at (560, 1030).
+                        self.assertTrue(green(pixel(shot, 280, 640 - 515)),
+                                        "the music switch is drawn")
                     else:
                         self.assertFalse(any(f.startswith("/2x/") for f in files), files)
+                        # Fetched before the service worker ran, its set is kept offline too.
+                        phone.wait_until_controlled()
+                        wait_until(lambda: phone.driver.execute_async_script(
+                            "var done = arguments[0];"
+                            "caches.match('klondike-1x.data').then(function(hit) {"
+                            " done(!!hit); });"), 10, "the art kept offline")
+                        site.stop()
+                        site = Site(SITE_DIR)  # a new port: the old one no longer answers
+                        phone.reload()
+                        phone.press("Button_play")
+                        self.assertEqual(phone.settled_dump()["scene"], "LayerMainUI")
                 finally:
                     phone.quit()
         finally:

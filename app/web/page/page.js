@@ -1,5 +1,5 @@
 // The page around the game: the loading bar, the address as the command line, the game's files
-// (the twice-sized art only for a screen that shows it), the page's language and words (the
+// (of the pictures painted at two sizes, the set the screen draws), the page's language and words (the
 // game's), the word that the game is open in another tab, the browser's install offer for the
 // settings' Install entry, the service worker that keeps the game offline and the notice of a
 // new version, and the test hooks.
@@ -136,17 +136,17 @@
   };
 
   // The design (720 x 1280, or on its side in a landscape frame) fitted into the screen's
-  // pixels: shown more than 1.1 times its size, the game draws from the twice-sized art, which
-  // is then fetched with the rest; a smaller screen never fetches it.
+  // pixels: shown more than 1.1 times its size, the game draws from the twice-sized art, and
+  // the page fetches those pictures in that set only; a smaller screen fetches the design-sized
+  // set. The other files serve both.
   function showsTwiceSizedArt() {
     var ratio = window.devicePixelRatio || 1;
     var w = window.innerWidth * ratio, h = window.innerHeight * ratio;
     return Math.min(Math.max(w, h) / 1280, Math.min(w, h) / 720) > 1.1;
   }
-  var scripts = ['klondike-data.js'];
-  if (showsTwiceSizedArt()) scripts.push('klondike-2x-data.js');
-  scripts.push('klondike.js');
-  scripts.forEach(function(src) {
+  var art = showsTwiceSizedArt() ? '2x' : '1x';
+  var artFiles = ['klondike-' + art + '-data.js', 'klondike-' + art + '.data'];
+  ['klondike-data.js', artFiles[0], 'klondike.js'].forEach(function(src) {
     var script = document.createElement('script');
     script.src = src;
     script.async = false;  // in this order, the packages' downloads joined before the game starts
@@ -178,6 +178,11 @@
     window.addEventListener('load', function() {
       navigator.serviceWorker.register('sw.js').then(function(registration) {
         offerUpdate(registration);
+        // The first visit fetched its art before any worker answered: the worker keeps that
+        // set too, for the next launch offline.
+        navigator.serviceWorker.ready.then(function(ready) {
+          ready.active.postMessage({keep: artFiles});
+        });
         // A copy that cannot be stored (the browser's storage full) leaves its worker unused;
         // the game plays on from the network.
         var watched = null;

@@ -22,12 +22,15 @@ WebImages& WebImages::getInstance() {
 
 std::pair<std::string, int> WebImages::fileFor(const std::string& name) const {
     const FileUtils& files = FileUtils::getInstance();
-    // Only twice-sized art is painted; a resolved path has no copy of it.
-    if (density_ == 2 && !name.starts_with('/')) {
-        std::string twice = files.fullPathForFilename(kTwiceSizedArt + name);
-        if (!twice.empty()) return {std::move(twice), 2};
-    }
-    return {files.fullPathForFilename(name), 1};
+    // A resolved path has no twice-sized copy; a picture painted once has only its own file.
+    std::string twice =
+        name.starts_with('/') ? std::string() : files.fullPathForFilename(kTwiceSizedArt + name);
+    if (density_ == 2 && !twice.empty()) return {std::move(twice), 2};
+    std::string once = files.fullPathForFilename(name);
+    // The page fetched one of the two sets: a window made smaller than it loaded at draws the
+    // twice-sized copies smaller.
+    if (once.empty() && !twice.empty()) return {std::move(twice), 2};
+    return {std::move(once), 1};
 }
 
 WebImages::Entry& WebImages::entryFor(const std::string& name) {

@@ -1,6 +1,7 @@
 // Pictures for the canvas by resource name: decoded by the browser from the packaged files (the
-// twice-sized art where the page shows the design larger and has it), asked for ahead when a
-// scene is about to show them, or on their first draw. Main thread only.
+// twice-sized art where the page shows the design larger and has it, and wherever the page
+// fetched only that set), asked for ahead when a scene is about to show them, or on their first
+// draw. Main thread only.
 #pragma once
 
 #include <functional>
@@ -44,7 +45,8 @@ class WebImages {
         int density;
         State state;
     };
-    // The file `name` is decoded from at the density in force, and that file's density.
+    // The file `name` is decoded from at the density in force (or the other, when the page has
+    // only that one), and that file's density.
     std::pair<std::string, int> fileFor(const std::string& name) const;
     Entry& entryFor(const std::string& name);
 
