@@ -11,12 +11,18 @@ using namespace table;
 
 namespace {
 
-// What the position's play could ever do, one bit per card.
-struct Possible {
-    uint64_t uncovered = 0;  // a tableau card some play could make the top of its pile
-    uint64_t freed = 0;      // a tableau card some play could take off the card under it
-    uint64_t up = 0;         // a card some play could put up
-};
+constexpr uint64_t cardsOfRank(int rank) {
+    uint64_t m = 0;
+    for (int suit = 0; suit < SUIT_COUNT; ++suit) m |= bitOf(cardOf({rank, suit}));
+    return m;
+}
+constexpr uint64_t ACES = cardsOfRank(RANK_ACE);
+constexpr uint64_t KINGS = cardsOfRank(RANK_KING);
+
+template <class F>
+void forEachCard(uint64_t cards, F f) {
+    for (; cards != 0; cards &= cards - 1) f(static_cast<Card>(__builtin_ctzll(cards)));
+}
 
 }  // namespace
 
@@ -25,55 +31,66 @@ struct Possible {
 // it (in the stock, on a foundation, or uncovered in the tableau), a king onto an empty pile, or
 // up once uncovered and its card below in the suit is up; a face-down card the same ways, once
 // uncovered. A card goes up once uncovered (or from the stock) and its card below is up. Each
-// real play follows these rules, so all it can do lies within what they give.
+// real play follows these rules, so all it can do lies within what they give. The sets are kept
+// one bit per card and grown a round at a time, each card's consequences taken once, as it joins.
 bool isDead(const SearchState& s) {
     const uint64_t stock = s.stockCards();
     const uint64_t inReach = stock | s.foundationCards();
-    uint64_t present = inReach;
-    uint64_t bottoms = 0;  // a pile empties when its bottom card is freed
-    std::array<uint64_t, TABLEAU_LAST + 1> cardsOf{};
+    uint64_t tableau = 0, faceUp = 0, tops = 0, bottoms = 0;
+    std::array<int8_t, DECK_SIZE> under{};  // the card a tableau card lies on, or -1
     bool emptyPile = false;
     for (int p = TABLEAU_FIRST; p <= TABLEAU_LAST; ++p) {
         const SearchState::Pile& pile = s.pile(p);
-        if (pile.empty()) emptyPile = true;
-        if (!pile.empty()) bottoms |= bitOf(pile.cards[0]);
-        for (int i = 0; i < pile.size; ++i) cardsOf[p] |= bitOf(pile.cards[i]);
-        present |= cardsOf[p];
+        if (pile.empty()) {
+            emptyPile = true;
+            continue;
+        }
+        bottoms |= bitOf(pile.cards[0]);
+        tops |= bitOf(pile.top());
+        for (int i = 0; i < pile.size; ++i) {
+            tableau |= bitOf(pile.cards[i]);
+            if (i >= pile.hidden) faceUp |= bitOf(pile.cards[i]);
+            under[pile.cards[i]] = static_cast<int8_t>(i > 0 ? pile.cards[i - 1] : -1);
+        }
     }
-    Possible can;
-    can.up = s.foundationCards();
-    auto upNext = [&](Card c) {
-        return pokerOf(c).rank == RANK_ACE || (can.up & bitOf(static_cast<Card>(c - SUIT_COUNT)));
+    const uint64_t present = inReach | tableau;
+
+    uint64_t up = 0;         // cards some play could put up
+    uint64_t next = ACES;    // cards whose card below in the suit could be up
+    uint64_t freed = 0;      // tableau cards some play could take off the card under them
+    uint64_t uncovered = 0;  // tableau cards some play could make the top of their pile
+    uint64_t placed = 0;     // cards that could lie on a card in reach or uncovered
+    auto putUp = [&](uint64_t cards) {
+        up |= cards;
+        forEachCard(cards, [&](Card c) {
+            if (upOn(c) >= 0) next |= bitOf(static_cast<Card>(upOn(c)));
+        });
     };
-    for (bool grew = true; grew;) {
-        const Possible before = can;
-        const bool kingsHaveRoom = emptyPile || (can.freed & bottoms) != 0;
-        for (uint64_t rest = stock & ~can.up; rest != 0; rest &= rest - 1) {
-            const Card c = static_cast<Card>(__builtin_ctzll(rest));
-            if (upNext(c)) can.up |= bitOf(c);
-        }
-        for (int p = TABLEAU_FIRST; p <= TABLEAU_LAST; ++p) {
-            // A pile whose every card can go up has every card uncovered and freed already.
-            if ((cardsOf[p] & ~can.up) == 0) continue;
-            const SearchState::Pile& pile = s.pile(p);
-            for (int i = pile.size - 1; i >= 0; --i) {
-                const Card c = pile.cards[i];
-                const bool uncovered =
-                    i == pile.size - 1 || (can.freed & bitOf(pile.cards[i + 1])) != 0;
-                const bool goesUp = uncovered && upNext(c);
-                const bool onto = (pokerOf(c).rank == RANK_KING && kingsHaveRoom) ||
-                                  (hostsOf(c) & (inReach | can.uncovered)) != 0;
-                const bool freed = goesUp || (onto && (i >= pile.hidden || uncovered));
-                if (uncovered) can.uncovered |= bitOf(c);
-                if (freed) can.freed |= bitOf(c);
-                if (goesUp) can.up |= bitOf(c);
-            }
-        }
-        if ((present & ~can.up) == 0) return false;
-        grew =
-            can.up != before.up || can.freed != before.freed || can.uncovered != before.uncovered;
+    auto hostsAt = [&](uint64_t hosts) {
+        forEachCard(hosts, [&](Card c) { placed |= fitsOn(c); });
+    };
+    auto uncover = [&](uint64_t cards) {
+        uncovered |= cards;
+        hostsAt(cards);
+    };
+    putUp(s.foundationCards());
+    hostsAt(inReach);
+    uncover(tops);
+    for (;;) {
+        if ((present & ~up) == 0) return false;
+        const uint64_t kings = emptyPile || (freed & bottoms) != 0 ? KINGS : 0;
+        const uint64_t goUp = (stock | (tableau & uncovered)) & next & ~up;
+        const uint64_t comeOff =
+            ((goUp & tableau) | ((placed | kings) & tableau & (faceUp | uncovered))) & ~freed;
+        if ((goUp | comeOff) == 0) return true;
+        putUp(goUp);
+        freed |= comeOff;
+        uint64_t bared = 0;
+        forEachCard(comeOff, [&](Card c) {
+            if (under[c] >= 0) bared |= bitOf(static_cast<Card>(under[c]));
+        });
+        uncover(bared & ~uncovered);
     }
-    return true;
 }
 
 }  // namespace solver
