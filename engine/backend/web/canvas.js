@@ -9,7 +9,11 @@ var EngineCanvas = {
 
   context2d: function() {
     if (!EngineCanvas.context) {
-      EngineCanvas.context = Module['canvas'].getContext('2d', {alpha: false});
+      // Desynchronized: a frame's few changed pixels reach the screen without the page handing
+      // the compositor a copy of the whole canvas each frame, which was most of a drag's
+      // main-thread work on a phone's large canvas (the canvas keeps its pixels either way).
+      EngineCanvas.context = Module['canvas'].getContext('2d', {alpha: false,
+                                                                desynchronized: true});
     }
     return EngineCanvas.context;
   },
