@@ -1,9 +1,12 @@
-// Reading, parsing and building layout files, with embedded layouts loaded on the way and
-// refused when they embed themselves, nest too deep or grow too big.
+// Reading, parsing (once per file and text for the process) and building layout files, with
+// embedded layouts loaded on the way and refused when they embed themselves, nest too deep or
+// grow too big.
 #include "engine/layout/CSLoader.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/FileUtils.h"
@@ -21,26 +24,50 @@ std::string quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
-// Read and parsed; `error` is one line naming the file.
-std::optional<LayoutDesc> readLayout(const std::string& file, std::string& error) {
+// A layout file as parsed, with the text it was parsed from.
+struct Parsed {
+    std::string text;
+    LayoutDesc layout;                             // without its timeline, which is below
+    std::shared_ptr<const TimelineDesc> timeline;  // null when the file has none
+};
+
+// Read and parsed; `error` is one line naming the file. Kept for the process while the file
+// reads the same: the table's layout is read at the title, as the table opens and for each
+// deal, and parsing it costs more than building it.
+std::shared_ptr<const Parsed> readLayout(const std::string& file, std::string& error) {
     if (!FileUtils::isSafeRelativeName(file)) {
         error = "layout " + quoted(file) + ": refused, the name leaves the search paths";
-        return std::nullopt;
+        return nullptr;
     }
-    const auto text = FileUtils::getInstance().getContents(file);
+    auto text = FileUtils::getInstance().getContents(file);
     if (!text) {
         error = "layout " + quoted(file) + ": not found in the search paths";
-        return std::nullopt;
+        return nullptr;
     }
+    static std::mutex guard;
+    static std::map<std::string, std::shared_ptr<const Parsed>> known;
+    const std::lock_guard lock(guard);
+    if (const auto found = known.find(file); found != known.end() && found->second->text == *text)
+        return found->second;
     LayoutParseResult parsed = parseLayout(*text, file);
-    if (!parsed.layout) error = std::move(parsed.error);
-    return std::move(parsed.layout);
+    if (!parsed.layout) {
+        error = std::move(parsed.error);
+        known.erase(file);
+        return nullptr;
+    }
+    auto entry = std::make_shared<Parsed>();
+    entry->text = std::move(*text);
+    if (parsed.layout->timeline)
+        entry->timeline = std::make_shared<const TimelineDesc>(std::move(*parsed.layout->timeline));
+    parsed.layout->timeline.reset();
+    entry->layout = std::move(*parsed.layout);
+    known[file] = entry;
+    return entry;
 }
 
-ActionTimeline* timelineOf(LayoutDesc& layout, const std::string& file) {
-    auto timeline = std::make_shared<const TimelineDesc>(
-        layout.timeline ? std::move(*layout.timeline) : TimelineDesc{});
-    return ActionTimeline::create(std::move(timeline), file);
+ActionTimeline* timelineOf(const Parsed& parsed, const std::string& file) {
+    return ActionTimeline::create(
+        parsed.timeline ? parsed.timeline : std::make_shared<const TimelineDesc>(), file);
 }
 
 int countNodes(const NodeDesc& d) {
@@ -64,7 +91,7 @@ class Load {
         NodeBuilder builder([this](ProjectNode& node, const NodeDesc& d, std::string& e) {
             return embed(node, d, e);
         });
-        Node* root = builder.build(layout->root, error);
+        Node* root = builder.build(layout->layout.root, error);
         stack_.pop_back();
         return root;
     }
@@ -74,7 +101,7 @@ class Load {
     bool images(const std::string& name, std::vector<std::string>& found, std::string& error) {
         auto layout = enter(name, error);
         if (!layout) return false;
-        const bool read = nodeImages(layout->root, found, error);
+        const bool read = nodeImages(layout->layout.root, found, error);
         stack_.pop_back();
         return read;
     }
@@ -83,27 +110,27 @@ class Load {
     std::vector<std::string> stack_;
     int nodes_ = 0;
 
-    std::optional<LayoutDesc> enter(const std::string& name, std::string& error) {
+    std::shared_ptr<const Parsed> enter(const std::string& name, std::string& error) {
         if (std::find(stack_.begin(), stack_.end(), name) != stack_.end()) {
             error = "layout " + quoted(stack_.back()) + ": embeds " + quoted(name) +
                     ", which embeds it back";
-            return std::nullopt;
+            return nullptr;
         }
         if (static_cast<int>(stack_.size()) > CSLoader::kMaxEmbedDepth) {
             error = "layout " + quoted(stack_.back()) + ": embeds layouts deeper than " +
                     std::to_string(CSLoader::kMaxEmbedDepth) + " files";
-            return std::nullopt;
+            return nullptr;
         }
         auto layout = readLayout(name, error);
         if (!layout) {
             if (!stack_.empty()) error += " (embedded by " + quoted(stack_.back()) + ")";
-            return std::nullopt;
+            return nullptr;
         }
-        nodes_ += countNodes(layout->root);
+        nodes_ += countNodes(layout->layout.root);
         if (nodes_ > kMaxLayoutNodes) {
             error = "layout " + quoted(name) + ": builds more than " +
                     std::to_string(kMaxLayoutNodes) + " nodes with the layouts it embeds";
-            return std::nullopt;
+            return nullptr;
         }
         stack_.push_back(name);
         return layout;
@@ -128,10 +155,10 @@ class Load {
         if (!layout) return false;
         NodeBuilder builder(
             [this](ProjectNode& n, const NodeDesc& nd, std::string& e) { return embed(n, nd, e); });
-        const bool built = builder.addChildren(node, layout->root.children, error);
+        const bool built = builder.addChildren(node, layout->layout.root.children, error);
         stack_.pop_back();
         if (!built) return false;
-        if (layout->root.size) node.setContentSize(*layout->root.size);
+        if (layout->layout.root.size) node.setContentSize(*layout->layout.root.size);
         if (layout->timeline) node.setTimeline(timelineOf(*layout, d.file));
         return true;
     }

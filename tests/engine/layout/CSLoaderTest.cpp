@@ -92,6 +92,26 @@ TEST_F(Loader, EachTimelineLoadIsANewInstance) {
     EXPECT_EQ(second->getCurrentFrame(), 0);
 }
 
+// A layout is parsed once while its file reads the same; a file written anew is read anew,
+// and one gone bad is refused, never answered from what it read before.
+TEST_F(Loader, ARewrittenFileBuildsWhatItNowSays) {
+    write("again.csb", R"({"root": {"type": "Node", "name": "First"}})");
+    Node* first = CSLoader::createNode("again.csb");
+    Node* twin = CSLoader::createNode("again.csb");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(twin, nullptr);
+    EXPECT_NE(first, twin);
+    first->setName("Renamed");
+    EXPECT_EQ(twin->getName(), "First");
+    write("again.csb", R"({"root": {"type": "Node", "name": "Second"}})");
+    Node* second = CSLoader::createNode("again.csb");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getName(), "Second");
+    write("again.csb", R"({"root": )");
+    EXPECT_EQ(CSLoader::createNode("again.csb"), nullptr);
+    EXPECT_EQ(logged.size(), 1u);
+}
+
 TEST_F(Loader, FileWithoutTimelineGivesAnEmptyOneAndSaysSo) {
     write("plain.csb", R"({"root": {"type": "Node"}})");
     ActionTimeline* timeline = CSLoader::createTimeline("plain.csb");
