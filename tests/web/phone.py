@@ -65,8 +65,9 @@ def wait_until(condition, timeout, what):
 class Phone:
     """One Chromium with a profile of its own (so its IndexedDB and caches start empty)."""
 
-    def __init__(self, emulation=PHONE, language=None, prefs=None):
-        self.profile = tempfile.mkdtemp(prefix="klondike-chromium-")
+    def __init__(self, emulation=PHONE, language=None, prefs=None, profile=None):
+        """profile: the folder a phone quit with keep_profile left, to launch it again."""
+        self.profile = profile or tempfile.mkdtemp(prefix="klondike-chromium-")
         options = webdriver.ChromeOptions()
         for arg in ["--headless=new", "--disable-gpu", "--no-first-run",
                     "--disable-background-networking", "--disable-component-update",
@@ -86,9 +87,10 @@ class Phone:
         driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
         self.driver = webdriver.Chrome(service=Service(driver_path), options=options)
 
-    def quit(self):
+    def quit(self, keep_profile=False):
         self.driver.quit()
-        shutil.rmtree(self.profile, ignore_errors=True)
+        if not keep_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)

@@ -210,6 +210,12 @@ def art_decoded(phone):
     return phone.js("return EngineCanvas.files.filter(function(f) { return !!f; });")
 
 
+def kept_offline(phone, name):
+    return phone.driver.execute_async_script(
+        "var done = arguments[1];"
+        "caches.match(arguments[0]).then(function(hit) { done(!!hit); });", name)
+
+
 def fetched(phone, name):
     return phone.js("var name = '/' + arguments[0];"
                     "return performance.getEntriesByType('resource').some(function(e) {"
@@ -251,14 +257,26 @@ class BArtForTheScreen(unittest.TestCase):
                         # Half the design's size: the music switch, on, at (560, 1030).
                         self.assertTrue(green(pixel(shot, 280, 640 - 515)),
                                         "the music switch is drawn")
+                        # Launched again offline on a small screen, the page draws the set it
+                        # kept rather than ask for the one it never fetched.
+                        phone.wait_until_controlled()
+                        wait_until(lambda: kept_offline(phone, "klondike-2x.data"), 10,
+                                   "the twice-sized art kept offline")
+                        phone.quit(keep_profile=True)
+                        phone = Phone(emulation=SMALL_PHONE, profile=phone.profile)
+                        site.stop()
+                        phone.open(site.url)
+                        site = Site(SITE_DIR)  # for the stop below
+                        self.assertIn("/2x/res/ui/btn_play.png", art_decoded(phone))
+                        time.sleep(1.5)  # the title's opening animation brings Play in
+                        phone.press("Button_play")
+                        self.assertEqual(phone.settled_dump()["scene"], "LayerMainUI")
                     else:
                         self.assertFalse(any(f.startswith("/2x/") for f in files), files)
                         # Fetched before the service worker ran, its set is kept offline too.
                         phone.wait_until_controlled()
-                        wait_until(lambda: phone.driver.execute_async_script(
-                            "var done = arguments[0];"
-                            "caches.match('klondike-1x.data').then(function(hit) {"
-                            " done(!!hit); });"), 10, "the art kept offline")
+                        wait_until(lambda: kept_offline(phone, "klondike-1x.data"), 10,
+                                   "the art kept offline")
                         site.stop()
                         site = Site(SITE_DIR)  # a new port: the old one no longer answers
                         phone.reload()

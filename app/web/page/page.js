@@ -144,13 +144,34 @@
     var w = window.innerWidth * ratio, h = window.innerHeight * ratio;
     return Math.min(Math.max(w, h) / 1280, Math.min(w, h) / 720) > 1.1;
   }
-  var art = showsTwiceSizedArt() ? '2x' : '1x';
-  var artFiles = ['klondike-' + art + '-data.js', 'klondike-' + art + '.data'];
-  ['klondike-data.js', artFiles[0], 'klondike.js'].forEach(function(src) {
-    var script = document.createElement('script');
-    script.src = src;
-    script.async = false;  // in this order, the packages' downloads joined before the game starts
-    document.body.appendChild(script);
+  function artFilesOf(set) {
+    return ['klondike-' + set + '-data.js', 'klondike-' + set + '.data'];
+  }
+  // Offline, a screen that wants the set the offline copy lacks draws the one it keeps (the
+  // game draws either at any size) rather than come up with no pictures.
+  function artWeCanHave(wanted) {
+    var other = wanted === '2x' ? '1x' : '2x';
+    if (!('caches' in window) || !navigator.serviceWorker || !navigator.serviceWorker.controller) {
+      return Promise.resolve(wanted);
+    }
+    return Promise.all([caches.match(artFilesOf(wanted)[1]), caches.match(artFilesOf(other)[1])])
+      .then(function(hits) {
+        if (hits[0] || !hits[1]) return wanted;
+        return fetch(artFilesOf(wanted)[0]).then(function(response) {
+          return response.ok ? wanted : other;
+        }, function() { return other; });
+      }, function() { return wanted; });
+  }
+  var wantedArt = showsTwiceSizedArt() ? '2x' : '1x';
+  var artFiles = artFilesOf(wantedArt);
+  artWeCanHave(wantedArt).then(function(art) {
+    artFiles = artFilesOf(art);
+    ['klondike-data.js', artFiles[0], 'klondike.js'].forEach(function(src) {
+      var script = document.createElement('script');
+      script.src = src;
+      script.async = false;  // in this order, the packages' downloads joined before the game starts
+      document.body.appendChild(script);
+    });
   });
 
   // A new build's worker waits until the player takes it: the notice's button lets it take
