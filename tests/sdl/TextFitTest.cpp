@@ -101,6 +101,23 @@ void forEachNode(const NodeDesc& node, const std::function<void(const NodeDesc&)
     for (const NodeDesc& child : node.children) forEachNode(child, visit);
 }
 
+// Every node of every built layout file, with the file's name.
+void forEachLayoutNode(const std::function<void(const std::string& file, const NodeDesc&)>& visit) {
+    for (const auto& entry : fs::directory_iterator(resDir())) {
+        if (entry.path().extension() != ".csb") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string file = entry.path().filename().string();
+        const LayoutParseResult parsed = parseLayout(text.str(), file);
+        if (!parsed.layout) {
+            ADD_FAILURE() << file << ": " << parsed.error;
+            continue;
+        }
+        forEachNode(parsed.layout->root, [&](const NodeDesc& d) { visit(file, d); });
+    }
+}
+
 // The languages the game ships, and "" for its own words.
 std::vector<std::string> languages() {
     std::vector<std::string> names{""};
@@ -177,36 +194,27 @@ TEST_F(TextFitTest, EveryLabelAndTitleOfEveryLayoutFitsItsBoxInEveryLanguage) {
     int checked = 0;
     for (const std::string& language : languages()) {
         ASSERT_EQ(i18n::useLanguage({language}), language);
-        for (const auto& entry : fs::directory_iterator(resDir())) {
-            if (entry.path().extension() != ".csb") continue;
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            const LayoutParseResult parsed = parseLayout(text.str(), entry.path().filename());
-            ASSERT_TRUE(parsed.layout) << parsed.error;
-            forEachNode(parsed.layout->root, [&](const NodeDesc& d) {
-                if (std::none_of(d.text.begin(), d.text.end(),
-                                 [](unsigned char c) { return std::isalpha(c); })) {
-                    return;
-                }
-                SCOPED_TRACE("[" + language + "] " + entry.path().filename().string() + " " +
-                             d.name);
-                const std::string shown = tr(d.text);
-                const bool label = d.kind == NodeKind::Text || d.kind == NodeKind::TextBMFont;
-                if (label) {
-                    // Without a box a longer word in another language runs into its neighbours.
-                    ASSERT_TRUE(d.size) << "a label with words needs a size";
-                    checkLabel(d, shown);
-                    ++checked;
-                } else if (d.kind == NodeKind::Button) {
-                    const float room = measureImage(d.image).width - 2 * Button::kTitleMargin;
-                    EXPECT_GE(fittingFontSize(shown, d.font, d.fontSize, room),
-                              kSmallestTitleShrink * d.fontSize)
-                        << shown;
-                    ++checked;
-                }
-            });
-        }
+        forEachLayoutNode([&](const std::string& file, const NodeDesc& d) {
+            if (std::none_of(d.text.begin(), d.text.end(),
+                             [](unsigned char c) { return std::isalpha(c); })) {
+                return;
+            }
+            SCOPED_TRACE("[" + language + "] " + file + " " + d.name);
+            const std::string shown = tr(d.text);
+            const bool label = d.kind == NodeKind::Text || d.kind == NodeKind::TextBMFont;
+            if (label) {
+                // Without a box a longer word in another language runs into its neighbours.
+                ASSERT_TRUE(d.size) << "a label with words needs a size";
+                checkLabel(d, shown);
+                ++checked;
+            } else if (d.kind == NodeKind::Button) {
+                const float room = measureImage(d.image).width - 2 * Button::kTitleMargin;
+                EXPECT_GE(fittingFontSize(shown, d.font, d.fontSize, room),
+                          kSmallestTitleShrink * d.fontSize)
+                    << shown;
+                ++checked;
+            }
+        });
     }
     i18n::useLanguage({});
     EXPECT_GT(checked, 150) << "the layouts' labels were not found in " << resDir();
@@ -216,22 +224,14 @@ TEST_F(TextFitTest, EveryLabelAndTitleOfEveryLayoutFitsItsBoxInEveryLanguage) {
 // look at, not to press) puts the button's words on it as a label.
 TEST_F(TextFitTest, EveryPictureOfAButtonCarriesItsWords) {
     int pictures = 0;
-    for (const auto& entry : fs::directory_iterator(resDir())) {
-        if (entry.path().extension() != ".csb") continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const LayoutParseResult parsed = parseLayout(text.str(), entry.path().filename());
-        ASSERT_TRUE(parsed.layout) << parsed.error;
-        forEachNode(parsed.layout->root, [&](const NodeDesc& d) {
-            if (d.kind == NodeKind::Button || d.image.rfind("res/ui/btn_", 0) != 0) return;
-            ++pictures;
-            EXPECT_TRUE(std::any_of(
-                d.children.begin(), d.children.end(),
-                [](const NodeDesc& c) { return c.kind == NodeKind::Text && !c.text.empty(); }))
-                << entry.path().filename().string() << " " << d.name << " shows no words";
-        });
-    }
+    forEachLayoutNode([&](const std::string& file, const NodeDesc& d) {
+        if (d.kind == NodeKind::Button || d.image.rfind("res/ui/btn_", 0) != 0) return;
+        ++pictures;
+        EXPECT_TRUE(std::any_of(
+            d.children.begin(), d.children.end(),
+            [](const NodeDesc& c) { return c.kind == NodeKind::Text && !c.text.empty(); }))
+            << file << " " << d.name << " shows no words";
+    });
     EXPECT_GT(pictures, 0) << "no picture of a button found in " << resDir();
 }
 

@@ -17,15 +17,6 @@ namespace {
 // A save folder of its own: the game counts deals and their verdicts into the store.
 class TableGameTest : public StoreFixture {
   protected:
-    void SetUp() override {
-        StoreFixture::SetUp();
-        WinnableDeals::resetForTests();
-    }
-    void TearDown() override {
-        WinnableDeals::resetForTests();
-        StoreFixture::TearDown();
-    }
-
     TableGame gameAt(const std::string& text) {
         TableGame g;
         g.lay(tableOf(text));

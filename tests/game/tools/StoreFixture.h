@@ -1,5 +1,5 @@
 // A fresh "process" for each store test: an empty writable directory, the log captured, the
-// store forgotten and the file layer back to POSIX.
+// store and the winnable deals' counts forgotten and the file layer back to POSIX.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "tools/RecordFileOps.h"
+#include "tools/WinnableDeals.h"
 #include "tools/uiData.h"
 #include "tools/uiRms.h"
 
@@ -29,9 +30,11 @@ class StoreFixture : public ::testing::Test {
         engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
         RecordFileOps::install(nullptr);
         uiData::resetForTests();
+        WinnableDeals::resetForTests();
     }
 
     void TearDown() override {
+        WinnableDeals::resetForTests();
         uiData::resetForTests();
         RecordFileOps::install(nullptr);
         engine::setLogSink(nullptr);

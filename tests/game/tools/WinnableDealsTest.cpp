@@ -12,14 +12,6 @@ namespace {
 
 class WinnableDealsTest : public StoreFixture {
   protected:
-    void SetUp() override {
-        StoreFixture::SetUp();
-        WinnableDeals::resetForTests();
-    }
-    void TearDown() override {
-        WinnableDeals::resetForTests();
-        StoreFixture::TearDown();
-    }
     std::filesystem::path file() const { return dir / WinnableDeals::kFileName; }
     // A new launch reads the file again.
     static const WinnableDeals::Record& reread() {

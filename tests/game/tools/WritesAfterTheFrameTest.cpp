@@ -20,7 +20,6 @@ class WritesAfterTheFrame : public StoreFixture {
     void SetUp() override {
         StoreFixture::SetUp();
         GameInProgressFile::resetForTests();
-        WinnableDeals::resetForTests();
         auto ops = std::make_unique<FaultyOps>();
         counted = ops.get();
         RecordFileOps::install(std::move(ops));
@@ -29,7 +28,6 @@ class WritesAfterTheFrame : public StoreFixture {
     void TearDown() override {
         director()->reset();
         GameInProgressFile::resetForTests();
-        WinnableDeals::resetForTests();
         StoreFixture::TearDown();
     }
     static engine::Director* director() { return engine::Director::getInstance(); }
