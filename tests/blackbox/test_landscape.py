@@ -14,6 +14,7 @@ import unittest
 
 from greedy_player import play_to_the_end
 from session import NOW, Session
+from shots import pixel
 
 KLONDIKE = None
 SHOTS = None
@@ -27,13 +28,6 @@ def cards(dump):
 
 def places(dump):
     return [[(c["x"], c["y"]) for c in pile] for pile in dump["table"]["piles"]]
-
-
-def pixel(png, x, y):
-    out = subprocess.run(["convert", png, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
-                          f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
-                         capture_output=True, text=True, check=True).stdout
-    return tuple(int(v) for v in out.split(","))
 
 
 def size_of(png):

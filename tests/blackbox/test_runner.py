@@ -10,6 +10,7 @@ import tempfile
 import unittest
 
 from session import Session
+from shots import pixel
 
 KLONDIKE = None  # set from the command line
 SHOTS = None  # where the pictures a person looks at after a run are kept
@@ -154,14 +155,6 @@ class TitleAndPlay(InDataDir):
         proc.stdin.write("quit\n")
         proc.stdin.flush()
         self.assertEqual(proc.wait(timeout=60), 0)
-
-
-def pixel(png, x, y):
-    """(r, g, b) of one pixel, read with ImageMagick."""
-    out = subprocess.run(["convert", png, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
-                          f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
-                         capture_output=True, text=True, check=True).stdout
-    return tuple(int(v) for v in out.split(","))
 
 
 class Keys(InDataDir):
