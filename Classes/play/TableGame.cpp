@@ -341,9 +341,9 @@ void TableGame::pollSolver(Frame& frame) {
         if (e.kind == TableSolver::Event::Kind::Redeal) frame.redeal = Redeal{e.record, e.counted};
     }
     if (frame.redeal) return;
-    // The other answers are the cannot-win notice's.
-    for (const TableSolver::Event& e : events) {
-        frame.cannotWin = e.undos;
+    // The other answers are the cannot-win notice's: the latest says it.
+    if (!events.empty()) {
+        frame.cannotWin = events.back().undos;
         noticeVersion = tableVersion;
     }
 }

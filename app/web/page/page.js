@@ -1,8 +1,8 @@
 // The page around the game: the loading bar, the address as the command line, the game's files
-// (of the pictures painted at two sizes, the set the screen draws), the page's language and words (the
-// game's), the word that the game is open in another tab, the browser's install offer for the
-// settings' Install entry, the service worker that keeps the game offline and the notice of a
-// new version, and the test hooks.
+// (of the pictures painted at two sizes, the set the screen draws), the page's language and
+// words (the game's), the word that the game is open in another tab, the browser's install offer
+// for the settings' Install entry, the service worker that keeps the game offline and the notice
+// of a new version, and the test hooks.
 (function() {
   var status = document.getElementById('status');
   var fill = document.getElementById('fill');
